@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "platform/prefs/log.h"
+#include "platform/prefs/store.h"
+#include "temp_dir.h"
+
+namespace ostrel::prefs {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A store file large enough to span many pages, closed cleanly.
+void fillStore(const fs::path& file) {
+    auto store = Store::open(file);
+    for (int i = 0; i < 2000; ++i) store->setString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+}
+
+class PrefsRecovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLogSink([this](const std::string& line) { logged += line + "\n"; });
+    }
+    void TearDown() override { setLogSink(nullptr); }
+
+    // The files that were set aside next to the store.
+    std::vector<fs::path> asideFiles() const {
+        std::vector<fs::path> out;
+        static const std::regex name(R"(prefs\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
+        for (auto& e : fs::directory_iterator(dir.path()))
+            if (std::regex_match(e.path().filename().string(), name)) out.push_back(e.path());
+        return out;
+    }
+
+    // A fresh store on `file` that really persists.
+    void expectFreshWorkingStore(const fs::path& file) {
+        {
+            auto store = Store::open(file);
+            EXPECT_TRUE(store->persistent());
+            EXPECT_TRUE(store->keys().empty());
+            store->setInt("CashSave", 250);
+        }
+        EXPECT_EQ(Store::open(file)->getInt("CashSave", 0), 250);
+    }
+
+    TempDir dir;
+    fs::path file = dir.path() / "prefs.db";
+    std::string logged;
+};
+
+TEST_F(PrefsRecovery, AFileOfGarbageIsSetAsideWithItsBytes) {
+    const std::string garbage = "this is not a database, just some bytes \x01\x02\x03" + std::string(5000, '\x7f');
+    writeAll(file, garbage);
+
+    expectFreshWorkingStore(file);
+
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u) << logged;
+    EXPECT_TRUE(readAll(aside[0]) == garbage);
+    EXPECT_NE(logged.find("damaged"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(aside[0].string()), std::string::npos) << logged;
+}
+
+TEST_F(PrefsRecovery, ATruncatedStoreIsSetAside) {
+    fillStore(file);
+    const auto size = fs::file_size(file);
+    ASSERT_GT(size, 100000u);
+    fs::resize_file(file, size / 2 + 123);  // cut mid-page
+
+    expectFreshWorkingStore(file);
+    EXPECT_EQ(asideFiles().size(), 1u) << logged;
+}
+
+TEST_F(PrefsRecovery, ADatabaseOfAnotherLayoutIsSetAside) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (k TEXT, v TEXT); INSERT INTO prefs VALUES ('a', 'b');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    expectFreshWorkingStore(file);
+    EXPECT_EQ(asideFiles().size(), 1u) << logged;
+    EXPECT_NE(logged.find("another layout"), std::string::npos) << logged;
+}
+
+TEST_F(PrefsRecovery, AJournalLeftBesideADamagedFileGoesWithIt) {
+    writeAll(file, std::string(4096, 'g'));
+    writeAll(file.string() + "-wal", std::string(4096, 'w'));
+
+    expectFreshWorkingStore(file);
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u) << logged;
+    EXPECT_TRUE(readAll(aside[0].string() + "-wal") == std::string(4096, 'w'));
+}
+
+TEST_F(PrefsRecovery, ASecondDamageTheSameSecondGetsItsOwnName) {
+    writeAll(file, std::string(4096, 'g'));
+    Store::open(file);
+    writeAll(file, std::string(4096, 'h'));
+    Store::open(file);
+    EXPECT_EQ(asideFiles().size(), 2u) << logged;  // the first is not overwritten
+}
+
+TEST_F(PrefsRecovery, AnEmptyFileOrAMissingFolderIsAFreshStoreNotDamage) {
+    writeAll(file, "");
+    expectFreshWorkingStore(file);
+    expectFreshWorkingStore(dir.path() / "not" / "yet" / "there.db");
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(logged, "");
+}
+
+TEST_F(PrefsRecovery, WhenNoFileCanBeMadeTheStoreLivesInMemory) {
+    writeAll(dir.path() / "plain-file", "x");
+    auto store = Store::open(dir.path() / "plain-file" / "prefs.db");  // a folder that is a file
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->persistent());
+    store->setString("k", "v");
+    EXPECT_EQ(store->getString("k", ""), "v");
+    EXPECT_NE(logged.find("in memory"), std::string::npos) << logged;
+}
+
+}  // namespace
+}  // namespace ostrel::prefs
