@@ -1,0 +1,139 @@
+// Components carry the behaviour of objects. The engine calls them when
+// they start, every frame, every fixed step and on contacts; they run step
+// sequences, receive named messages and publish their state fields to the
+// harness.
+#pragma once
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/task.h"
+
+namespace ostrel {
+
+class GameObject;
+struct Transform;
+class CloneMap;
+
+using MessageArg = std::any;
+
+class Component {
+public:
+    Component() = default;
+    // Copies (used by cloning) take over the behaviour's fields only; message
+    // handlers, published fields and sequences are set up again in awake().
+    Component(const Component&) : enabled_(true) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Engine calls.
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(GameObject& /*other*/) {}
+    virtual void onTriggerExit(GameObject& /*other*/) {}
+    virtual void onCollisionEnter(GameObject& /*other*/) {}
+    virtual void onCollisionExit(GameObject& /*other*/) {}
+
+    // Step sequences. They stop when this object is hidden or destroyed.
+    using SequenceId = uint64_t;
+    SequenceId startSequence(Task task);
+    void stopSequence(SequenceId id);
+    void stopAllSequences();
+    bool sequenceRunning(SequenceId id) const;
+    size_t runningSequences() const;
+
+    // A delayed call after seconds of scaled time. It survives hiding and
+    // ends only with the object.
+    void invoke(std::function<void()> fn, float seconds);
+    void cancelInvokes();
+
+    // Named messages: a handler for a message name sent to this object.
+    void onMessage(const std::string& name, std::function<void(const MessageArg&)> handler);
+    bool handlesMessage(const std::string& name) const { return handlers_.count(name) > 0; }
+    void deliver(const std::string& name, const MessageArg& arg);
+
+    // State published to the harness (`expect field`, `print field`).
+    void publish(const std::string& field, std::function<std::string()> read);
+    void publish(const std::string& field, const int& v);
+    void publish(const std::string& field, const float& v);
+    void publish(const std::string& field, const bool& v);
+    void publish(const std::string& field, const std::string& v);
+    template <class E>
+        requires std::is_enum_v<E>
+    void publish(const std::string& field, const E& v, const char* (*nameOf)(E)) {
+        publish(field, [&v, nameOf] { return std::string(nameOf(v)); });
+    }
+    bool readField(const std::string& field, std::string& out) const;
+
+    // Cloning. Components that can be copied are cloned by the Behaviour<>
+    // base below; remap() turns references into the original tree into
+    // references into the copy.
+    virtual std::unique_ptr<Component> cloneComponent() const { return nullptr; }
+    virtual void remap(CloneMap&) {}
+    virtual const char* typeName() const { return "Component"; }
+
+    // Engine internals.
+    void engineTickSequences(Task::Phase phase);
+    void engineTickInvokes();
+    bool started_ = false;
+    bool awoken_ = false;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    void sweepStopped();
+    struct Running {
+        SequenceId id;
+        Task task;
+        bool stopped;
+    };
+    bool ticking_ = false;
+    size_t registryIndex_ = 0;
+    std::vector<Running> tasks_;
+    SequenceId nextTaskId_ = 1;
+    struct Delayed {
+        double at;
+        std::function<void()> fn;
+    };
+    std::vector<Delayed> invokes_;
+    std::map<std::string, std::function<void(const MessageArg&)>> handlers_;
+    std::map<std::string, std::function<std::string()>> fields_;
+};
+
+// Base for components that can be cloned by copying their fields.
+template <class D>
+class Behaviour : public Component {
+public:
+    std::unique_ptr<Component> cloneComponent() const override {
+        if constexpr (std::is_copy_constructible_v<D>)
+            return std::make_unique<D>(static_cast<const D&>(*this));
+        else
+            return nullptr;
+    }
+};
+
+// Named messages. A message that requires a receiver is logged as an error
+// when no component of the object handles it; the others are dropped silently.
+enum class Receiver { Required, Optional };
+bool sendMessage(GameObject* target, const std::string& name, const MessageArg& arg = {},
+                 Receiver need = Receiver::Optional);
+
+}  // namespace ostrel
