@@ -192,6 +192,8 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
     Opened first = looksLikeDatabase(file)
                        ? tryOpen(file.string())
                        : Opened{nullptr, Outcome::Damaged, "the file is not a database"};
+    // Nothing to set aside when there is no file: the place itself is unusable.
+    if (first.outcome == Outcome::Damaged && !fs::exists(file, ec)) first.outcome = Outcome::Unavailable;
     if (first.outcome == Outcome::Ok) {
         auto store = std::unique_ptr<Store>(new Store(first.db, true));
         if (store->prepare()) return store;
