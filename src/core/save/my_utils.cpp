@@ -1,0 +1,160 @@
+#include "core/save/my_utils.h"
+
+#include <array>
+
+#include "core/save/local_date.h"
+#include "core/save/randomize_global.h"
+#include "core/save/time_stamp.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/prefs/store.h"
+#include "platform/utility/browser.h"
+
+namespace ostrel {
+
+// --- save wrappers -------------------------------------------------------
+
+int MyUtils::getSaveInt(const std::string& theKey, int defValue) {
+    return prefs::current().getInt(theKey, defValue);
+}
+void MyUtils::updateSaveInt(const std::string& theKey, int theVal) {
+    prefs::current().setInt(theKey, theVal);
+    prefs::current().flush();
+}
+bool MyUtils::getSaveBool(const std::string& theKey) { return prefs::current().has(theKey); }
+std::string MyUtils::GetSaveString(const std::string& theKey, const std::string& defValue) {
+    return prefs::current().getString(theKey, defValue);
+}
+void MyUtils::UpdateSaveString(const std::string& theKey, const std::string& theVal) {
+    prefs::current().setString(theKey, theVal);
+    prefs::current().flush();
+}
+
+// --- best stars ----------------------------------------------------------
+
+const std::string MyUtils::_BestStarKey = "BestStarOfTheGame";
+
+int MyUtils::GetBestStarOfAGame(int gID) { return getSaveInt(_BestStarKey + std::to_string(gID), 0); }
+void MyUtils::SaveBestStar(int gID, int theVal) { updateSaveInt(_BestStarKey + std::to_string(gID), theVal); }
+
+namespace {
+std::array<int, 3> starThresholds(int gID) {
+    switch (gID) {
+        case 1: case 2: return {10, 25, 60};
+        case 4: return {1, 3, 8};
+        case 10: return {6, 12, 25};
+        case 16: case 29: return {2, 5, 10};
+        case 28: return {10, 25, 50};
+        case 33: return {8, 15, 40};
+        case 35: return {3, 8, 15};
+        case 37: return {1, 5, 12};
+        case 38: return {10, 60, 260};
+        default: return {5, 10, 25};
+    }
+}
+}  // namespace
+
+int MyUtils::CalculateBestStar(int gID, int theScore) {
+    auto t = starThresholds(gID);
+    int stars = 0;
+    while (stars < 3 && theScore >= t[static_cast<size_t>(stars)]) ++stars;
+    return stars;
+}
+
+// --- scenes and links ----------------------------------------------------
+
+void MyUtils::toHome() {
+    Resources::releaseUnused();
+    Scenes::load(0);
+}
+void MyUtils::replayScene() { Scenes::load(Scenes::activeName()); }
+void MyUtils::toAScene(const std::string& scn) { Scenes::load(scn); }
+void MyUtils::toURL(const std::string& theURL) { utility::openInSystemBrowser(theURL); }
+
+const std::string MyUtils::kFanPageUrl = "https://www.facebook.com/ostrelgames";
+void MyUtils::toFacebook() { utility::openInSystemBrowser(kFanPageUrl); }
+
+// --- folders, text and dates ---------------------------------------------
+
+namespace {
+std::string& dataFolderSlot() {
+    static std::string f = ".";
+    return f;
+}
+}  // namespace
+
+void MyUtils::setDataFolder(const std::string& folder) { dataFolderSlot() = folder; }
+const std::string& MyUtils::dataFolder() { return dataFolderSlot(); }
+std::string MyUtils::NameOfCacheFolder() { return dataFolderSlot() + "/SavedCache/"; }
+
+std::string MyUtils::RemoveNumbers(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c < '0' || c > '9') out += c;
+    return out;
+}
+
+std::string MyUtils::CheckDate() { return localdate::dayString(WallClock::now()); }
+std::string MyUtils::TimeMomentString() { return localdate::momentString(WallClock::now()); }
+std::string MyUtils::TimeStampNow() { return timestamp::toText(WallClock::now()); }
+
+std::optional<WallClock::TimePoint> MyUtils::ReadTimeStamp(const std::string& theKey) {
+    if (!getSaveBool(theKey)) return std::nullopt;
+    auto t = timestamp::fromText(GetSaveString(theKey, ""));
+    if (!t) log::warn("stored time stamp under '" + theKey + "' does not parse; treated as absent");
+    return t;
+}
+
+void MyUtils::_DebugOnEditor(const std::string& notes) { log::debug(notes); }
+
+// --- adverts and shuffles ------------------------------------------------
+
+int MyUtils::_ChanceToShowAd = 0;
+const int MyUtils::_AdShowSteps = 3;
+
+bool MyUtils::ShoudShowTheAd() {
+    ++_ChanceToShowAd;
+    return _ChanceToShowAd % _AdShowSteps == 0;
+}
+
+std::vector<int> MyUtils::shuffleInt(std::vector<int> oriArray) {
+    RandomizeGlobal::ShuffleInt(oriArray);
+    return oriArray;
+}
+
+// --- level games ---------------------------------------------------------
+
+const std::string MyUtils::_PRKeyDifferences = "FindDifferencesProgress";
+const std::string MyUtils::_PRKeyEyesNoseLips = "EyesNoseLipsProgress";
+const std::string MyUtils::_PRKeySongWord = "SongWordsGameProgress";
+const std::string MyUtils::_PRKeyFacemash = "FaceMashUpProgress";
+const std::string MyUtils::_PRKeyMemory = "MemoriesProgress";
+const std::string MyUtils::_PRKeyTricky = "ProgressOfTrickyQuest";
+const std::string MyUtils::_PRKeyScene = "MVSceneProgress";
+const std::string MyUtils::_PRKeyNameTag = "NameTagProgress";
+const int MyUtils::_StageAmountDiffe = 47;
+const int MyUtils::_StageAmountENL = 108;
+const int MyUtils::_StageAmountSongWords = 60;
+const int MyUtils::_StageAmountFacemash = 106;
+const int MyUtils::_StageAmountMemory = 15;
+const int MyUtils::_StageAmountTricky = 41;
+const int MyUtils::_StageAmountScene = 28;
+const int MyUtils::_StageAmountNameTage = 21;
+
+const std::vector<MyUtils::LevelGame>& MyUtils::levelGames() {
+    static const std::vector<LevelGame> games = {
+        {18, &_PRKeyDifferences, _StageAmountDiffe}, {24, &_PRKeyEyesNoseLips, _StageAmountENL},
+        {25, &_PRKeySongWord, _StageAmountSongWords}, {26, &_PRKeyFacemash, _StageAmountFacemash},
+        {27, &_PRKeyMemory, _StageAmountMemory},     {31, &_PRKeyTricky, _StageAmountTricky},
+        {34, &_PRKeyScene, _StageAmountScene},       {36, &_PRKeyNameTag, _StageAmountNameTage}};
+    return games;
+}
+
+const MyUtils::LevelGame* MyUtils::levelGame(int gameId) {
+    for (auto& g : levelGames())
+        if (g.gameId == gameId) return &g;
+    return nullptr;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,94 @@
+#include "core/save/temp_save.h"
+
+#include <sstream>
+#include <vector>
+
+#include "core/save/my_utils.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+
+namespace ostrel {
+
+int tempSave::playingGame = 0;
+const int tempSave::_CurrentAppVersion = 20201015;
+const std::string tempSave::keyUnlockAll = "GameIsUnlocked";
+bool tempSave::_CreatedGeneral = false;
+const std::string tempSave::_AdObjectName = "Adnetworks";
+const std::string tempSave::_PromoObjectName = "MyPROMO";
+const std::string tempSave::_DailyMissionName = "DailyMissions";
+const std::string tempSave::_ResourceMusicPrefix = "Songs/s";
+const std::string tempSave::_OpenCountKey = "OpenCount";
+const std::string tempSave::_LDBPrefix = "Leaderboard";
+
+std::array<std::string, tempSave::kMemberCount> tempSave::_Members;
+std::array<std::string, tempSave::kMemberCount> tempSave::_Birthday;
+std::array<std::string, tempSave::kSongCount> tempSave::SongList;
+
+const std::array<std::string, tempSave::kGameCount> tempSave::_ListGameNames = {
+    "Zig Zag",       "Song Guess",   "Name Check",        "Deleted",      "Music Cocktail",
+    "Dual",          "Deleted",      "Lanes",             "The Ring",     "Chibi Driver",
+    "Wheel Of Song", "Pinwheel",     "Deleted",           "Jump Tap",     "Deleted",
+    "Up and Down",   "Reverse Song", "Angle Jump",        "Find Differences", "Cupid",
+    "Feel the beat", "Keep Falling", "Hearty",            "Brick puzzles", "Eyes, Noses, Lips",
+    "Song word",     "Face mash up", "Memories",          "Guardian",     "Double Play",
+    "Art Mashup",    "Tricky Quest", "Popping Circle",    "Fly High",     "MV Scenes",
+    "Song Marathon", "Name Tag",     "Name Clock",        "Song Challenges"};
+
+namespace {
+// Rows of a tab-separated table, skipping blank lines and '#' comments.
+std::vector<std::vector<std::string>> tsvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        size_t start = 0;
+        for (;;) {
+            size_t tab = line.find('\t', start);
+            cols.push_back(line.substr(start, tab - start));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        rows.push_back(std::move(cols));
+    }
+    return rows;
+}
+}  // namespace
+
+void tempSave::loadContent() {
+    for (int i = 0; i < kMemberCount; ++i) {
+        _Members[static_cast<size_t>(i)] = "Member " + std::to_string(i + 1);
+        _Birthday[static_cast<size_t>(i)] = "January 1";
+    }
+    for (int i = 0; i < kSongCount; ++i) SongList[static_cast<size_t>(i)] = "Song " + std::to_string(i);
+
+    if (auto roster = Resources::text("roster.tsv")) {
+        auto rows = tsvRows(*roster);
+        if (rows.size() != kMemberCount) log::error("roster.tsv: expected 7 members, found " + std::to_string(rows.size()));
+        for (size_t i = 0; i < rows.size() && i < kMemberCount; ++i) {
+            if (rows[i].size() < 2) {
+                log::error("roster.tsv: row " + std::to_string(i + 1) + " needs a name and a birthday");
+                continue;
+            }
+            _Members[i] = rows[i][0];
+            _Birthday[i] = rows[i][1];
+        }
+    } else {
+        log::error("content roster.tsv is missing");
+    }
+
+    if (auto songs = Resources::text("songs.tsv")) {
+        auto rows = tsvRows(*songs);
+        if (rows.size() != kSongCount) log::error("songs.tsv: expected 99 titles, found " + std::to_string(rows.size()));
+        for (size_t i = 0; i < rows.size() && i < kSongCount; ++i) SongList[i] = rows[i][0];
+    } else {
+        log::error("content songs.tsv is missing");
+    }
+}
+
+bool tempSave::_AllGameAreUnlocked() { return MyUtils::getSaveBool(keyUnlockAll); }
+void tempSave::UnlockAllTheGames() { MyUtils::updateSaveInt(keyUnlockAll, 100); }
+
+}  // namespace ostrel
