@@ -140,6 +140,11 @@ bool Component::readField(const std::string& field, std::string& out) const {
     return true;
 }
 
+namespace {
+int g_missingReceivers = 0;
+}
+int missingReceiverCount() { return g_missingReceivers; }
+
 bool sendMessage(GameObject* target, const std::string& name, const MessageArg& arg, Receiver need) {
     bool delivered = false;
     if (target && !target->destroyed()) {
@@ -153,9 +158,11 @@ bool sendMessage(GameObject* target, const std::string& name, const MessageArg& 
             }
         }
     }
-    if (!delivered && need == Receiver::Required)
+    if (!delivered && need == Receiver::Required) {
+        ++g_missingReceivers;
         log::error("message '" + name + "' has no receiver on '" +
                    (target && !target->destroyed() ? target->name() : std::string("<none>")) + "'");
+    }
     return delivered;
 }
 

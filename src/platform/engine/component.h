@@ -135,5 +135,7 @@ public:
 enum class Receiver { Required, Optional };
 bool sendMessage(GameObject* target, const std::string& name, const MessageArg& arg = {},
                  Receiver need = Receiver::Optional);
+// How many required messages found no receiver since the program started.
+int missingReceiverCount();
 
 }  // namespace ostrel

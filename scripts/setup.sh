@@ -1,0 +1,34 @@
+#!/bin/sh
+# Installs the missing Debian packages, then configures and builds.
+# Usage: scripts/setup.sh [preset]   (debug by default)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+preset=${1:-debug}
+
+missing=""
+for pkg in $(sed -e 's/#.*//' "$here/debian-packages.txt"); do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  case "$status" in
+    *" installed") ;;
+    *) missing="$missing $pkg" ;;
+  esac
+done
+
+if [ -n "$missing" ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "installing:$missing"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+  else
+    echo "These Debian packages are missing. Install them with:"
+    echo "  sudo apt-get install -y$missing"
+    exit 1
+  fi
+fi
+
+cd "$root"
+cmake --preset "$preset" >/dev/null
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 2 ] && jobs=2
+cmake --build "build/$preset" -j "$jobs"

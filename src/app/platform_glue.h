@@ -1,0 +1,45 @@
+// The app's one place of contact with the front-end modules (drawing, UI,
+// input, sound, dialogs, adverts), so the runtime and the harness read as
+// plain steps.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/engine/types.h"
+
+namespace ostrel {
+class GameObject;
+}
+
+namespace ostrel::app::glue {
+
+bool initFrontEnd(bool headless);  // window or offscreen drawing, input, audio
+void shutdownFrontEnd();
+// Desktop: pumps window events; false once the player closed the window.
+bool pumpEvents();
+void presentFrame();
+bool saveScreenshot(const std::string& file);
+
+// Input as the harness gives it: canvas units from the top left.
+void pointerDown(int finger, Vec2 p);
+void pointerMove(int finger, Vec2 p);
+void pointerUp(int finger, Vec2 p);
+void backKey();
+void tilt(Vec3 g);
+
+// UI queries.
+std::optional<Vec2> centerOf(GameObject* o);
+GameObject* hitTest(Vec2 p);
+bool scrollIntoView(GameObject* o);
+std::optional<std::string> shownText(GameObject* o);
+bool typeInto(GameObject* o, const std::string& text);
+bool chooseOption(GameObject* o, int k);
+
+// Alert dialogs.
+std::optional<std::string> openDialogTitle();
+bool pressDialogButton(int index);
+
+// The stand-in advert service: "ready", "none" or "skip".
+bool setAdverts(const std::string& mode);
+
+}  // namespace ostrel::app::glue

@@ -1,0 +1,121 @@
+#include "app/runtime.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/platform_glue.h"
+#include "app/scene_registry.h"
+#include "core/save/my_utils.h"
+#include "core/save/temp_save.h"
+#include "platform/engine/engine.h"
+#include "platform/l10n/l10n.h"
+#include "platform/net/http.h"
+#include "platform/prefs/log.h"
+#include "platform/prefs/store.h"
+#include "platform/services/services.h"
+
+namespace ostrel::app {
+namespace fs = std::filesystem;
+namespace {
+bool g_headless = false;
+bool g_quit = false;
+constexpr double kHeadlessFrame = 1.0 / 120.0;
+
+void routeModuleLogs() {
+    prefs::setLogSink([](const std::string& line) { log::warn("prefs: " + line); });
+}
+}  // namespace
+
+bool isHeadless() { return g_headless; }
+void requestQuit() { g_quit = true; }
+
+bool start(const Options& o) {
+    g_headless = o.headless;
+    routeModuleLogs();
+
+    std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        log::error("cannot create the data folder " + dataDir + ": " + ec.message());
+        return false;
+    }
+    MyUtils::setDataFolder(dataDir);
+    prefs::setCurrent(prefs::Store::open(fs::path(dataDir) / "prefs.db"));
+
+    // An artist's files first, then generated assets, then text content.
+    Resources::setRoots({fs::path(OSTREL_SOURCE_DIR) / "assets", fs::path(OSTREL_ASSET_DIR),
+                         fs::path(OSTREL_CONTENT_DIR)});
+    l10n::loadDirectory(fs::path(OSTREL_CONTENT_DIR) / "l10n");
+    tempSave::loadContent();
+
+    services::configureFromEnvironment();
+    if (!o.server.empty()) services::configure(o.server);
+
+    if (o.seed)
+        Random::seed(*o.seed);
+    else
+        Random::seedFromDevice();
+    // Headless runs keep calendar time still except for what frames and the
+    // script move, so a run does the same thing every time.
+    if (g_headless) WallClock::freezeAt(WallClock::now());
+
+    if (!glue::initFrontEnd(g_headless)) return false;
+    registerScenes();
+    World::get().addHook(FramePhase::BeginFrame, [] { net::poll(); });
+    return true;
+}
+
+bool enterScene(const std::string& name) {
+    if (!Scenes::exists(name)) {
+        log::error("no scene named '" + name + "'");
+        return false;
+    }
+    if (name.size() > 2 && name.rfind("GM", 0) == 0) {
+        try {
+            tempSave::playingGame = std::stoi(name.substr(2));
+        } catch (...) {
+        }
+    }
+    Scenes::loadNow(name);
+    return true;
+}
+
+void loadFirstScene(const Options& o) {
+    if (o.scene.empty() || !enterScene(o.scene)) Scenes::loadNow("Home");
+}
+
+void stepFrame() {
+    if (g_headless) {
+        if (net::inFlight() > 0) net::waitForProgress(kHeadlessFrame);
+        WallClock::advance(kHeadlessFrame);
+        World::get().step(kHeadlessFrame);
+    }
+}
+
+int runWindowLoop() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!g_quit && glue::pumpEvents()) {
+        auto now = clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (dt > 0.1) dt = 0.1;  // a stall (window drag, debugger) is not a leap in game time
+        World::get().step(dt);
+        glue::presentFrame();
+        // Pace to the target rate when the display gives no vsync.
+        int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+        auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
+        std::this_thread::sleep_until(frameEnd);
+    }
+    return 0;
+}
+
+void stop() {
+    net::cancelAll();
+    World::get().reset();
+    glue::shutdownFrontEnd();
+}
+
+}  // namespace ostrel::app
