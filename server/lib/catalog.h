@@ -1,0 +1,58 @@
+#pragma once
+// What the app's content names: the lists that decide which chart keys are
+// valid, which web photos exist, the webtoons and the level tables whose
+// photos the server draws.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ostrel::server {
+
+struct Webtoon {
+    std::string title;
+    std::string folder;  // path segment under /Webtoon/
+    int chapters = 0;
+};
+
+// One difference of a Find Differences level, in the photo frame's units
+// (origin at the centre, y up).
+struct Spot {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Catalog {
+    static constexpr int kSongCount = 99;
+    static constexpr int kMemberCount = 7;
+    static constexpr int kRewardPhotos = 642;
+    static constexpr int kRhythmSongs = 35;
+
+    int musicVideos = 0;
+    int memberPhotos[kMemberCount] = {};
+    std::set<std::string> webPhotos;  // relative addresses under /web/
+    std::vector<Webtoon> webtoons;
+    std::vector<std::string> memberNames;  // roster display names, when known
+
+    // Level tables of the photo games, when their content files exist.
+    std::map<std::string, std::vector<Spot>> differences;  // "DFC3" -> spots
+    std::vector<std::string> faceMashupLevels;             // "a_1-b_2"
+    int puzzlePhotoMax = 143;                               // pz2 .. pz143
+    int puzzlePhotoMin = 2;
+    int nameTagLevels = 21;
+
+    // Reads the lists under `contentDir` (the app's content folder). Missing
+    // files leave their part empty.
+    static Catalog load(const std::filesystem::path& contentDir);
+
+    // Images a chapter of a webtoon has (the first missing one ends it).
+    static int imagesInChapter(const std::string& folder, int chapter);
+};
+
+// One non-empty line a row, CR LF or LF; a trailing line break is optional.
+std::vector<std::string> readLines(const std::filesystem::path& file);
+std::vector<std::string> split(const std::string& text, const std::string& sep);
+std::optional<std::vector<Spot>> parseDifferenceRow(const std::string& row, std::string& name);
+
+}  // namespace ostrel::server
