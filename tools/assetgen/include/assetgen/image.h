@@ -1,0 +1,39 @@
+#pragma once
+// Placeholder art: deterministic pictures, icons and sprites drawn in memory
+// (no display needed), plus PNG and JPEG encoders.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// Straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// A picture for any name: soft gradient in a palette colour picked from the
+// name, a few geometric shapes. Same name and size, same bytes.
+Image placeholderArt(const std::string& name, int w, int h);
+// The same, with a big label (for example a member's initial) in the middle.
+Image placeholderArt(const std::string& name, int w, int h, const std::string& label);
+
+// A catalogue card icon: the title's initials over shapes of its own.
+Image iconArt(int gameId, const std::string& title, int size);
+// A member's portrait placeholder: the name's initial letter, big.
+Image memberPortrait(int memberIndex, const std::string& name, int size);
+
+// Kinds: "star", "star_empty", "heart", "coin", "planet", "orb", "ship",
+// "note", and the plain shapes "circle", "ring", "square", "diamond",
+// "triangle". Transparent background, antialiased edges, tinted by rgba
+// (0xRRGGBBAA). An unknown kind gives a filled circle.
+Image sprite(const std::string& kind, int size, uint32_t rgba);
+const std::vector<std::string>& spriteKinds();
+// The colour the build gives each sprite kind.
+uint32_t defaultSpriteColour(const std::string& kind);
+
+std::vector<uint8_t> encodePng(const Image&);
+std::vector<uint8_t> encodeJpeg(const Image&, int quality = 88);
+
+} // namespace assetgen
