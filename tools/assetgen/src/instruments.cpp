@@ -61,7 +61,7 @@ void play(Bus& bus, Voice voice, const Note& n) {
     int rate = bus.rate;
     double hz = midiToHz(n.midi);
     double gain = n.velocity;
-    if (voice == Voice::Pluck) return pluck(bus, n, hz, 0.996, 0.6, gain * 1.6);
+    if (voice == Voice::Pluck) return pluck(bus, n, hz, 0.996, 0.6, gain * 4.0);
     if (voice == Voice::PluckBass) return pluck(bus, n, hz, 0.998, 0.35, gain * 2.0);
 
     Adsr env = envelopeOf(voice);
@@ -104,7 +104,7 @@ void play(Bus& bus, Voice voice, const Note& n) {
             v = 0.55 * sine(p1) + 0.3 * sine(2 * p1) + 0.15 * sine(3 * p1);
             break;
         case Voice::SubBass:
-            v = sine(p1) + 0.15 * sine(2 * p1);
+            v = (sine(p1) + 0.25 * sine(2 * p1)) * 0.6;
             break;
         case Voice::SawBass:
             if (i % 16 == 0) filter.set(220 + 900 * std::exp(-t * 10), 1.4, rate);
@@ -112,7 +112,7 @@ void play(Bus& bus, Voice voice, const Note& n) {
             break;
         case Voice::Pad:
             if (i % 32 == 0) filter.set(1400, 0.7, rate);
-            v = filter.low((sawAt(p1, dt) + sawAt(p2, dt * 1.006) + sawAt(p3, dt * 0.995)) / 3) * 0.8;
+            v = filter.low((sawAt(p1, dt) + sawAt(p2, dt * 1.006) + sawAt(p3, dt * 0.995)) / 3) * 1.2;
             break;
         default: break;
         }

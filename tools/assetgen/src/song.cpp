@@ -169,9 +169,13 @@ std::vector<MelodyNote> composePhrase(const Style& s, const int chords[4], uint6
     auto walk = [&](int bar, const Cell& cell, bool resolve) {
         for (size_t i = 0; i < cell.size(); ++i) {
             auto [st, len] = cell[i];
-            int next = cur + kMoves[rng.below(12)];
-            if (next < lo) next = lo + rng.below(2);
-            if (next > hi) next = hi - rng.below(2);
+            // Mostly steps; bounce off the range's ends and lean back
+            // towards its middle, so the tune neither sticks nor drifts.
+            int move = kMoves[rng.below(12)];
+            int centre = (lo + hi) / 2;
+            if (cur + move > hi || cur + move < lo) move = -move;
+            if (std::abs(cur - centre) > 2 && (move > 0) == (cur > centre) && rng.chance(0.5)) move = -move;
+            int next = std::clamp(cur + move, lo, hi);
             bool strong = st % 8 == 0;
             if (strong || (resolve && i + 1 == cell.size())) {
                 next = nearestChordTone(next, chords[bar], s.sevenths);
