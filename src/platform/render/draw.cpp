@@ -1,0 +1,277 @@
+#include "platform/render/draw.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/display.h"
+#include "platform/render/texture.h"
+
+namespace ostrel::render {
+namespace {
+std::vector<std::vector<Vec2>>& clipStack() {
+    static std::vector<std::vector<Vec2>> s;
+    return s;
+}
+long& triangleCount() {
+    static long n = 0;
+    return n;
+}
+
+float cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+// Orders a convex polygon so that its inside is on the left of every edge
+// (positive cross product).
+void orient(std::vector<Vec2>& poly) {
+    float area = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area < 0) std::reverse(poly.begin(), poly.end());
+}
+
+Vertex lerp(const Vertex& a, const Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    return {{mix(a.pos.x, b.pos.x), mix(a.pos.y, b.pos.y)},
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+             mix(a.color.a, b.color.a)},
+            {mix(a.uv.x, b.uv.x), mix(a.uv.y, b.uv.y)}};
+}
+
+// Sutherland-Hodgman against one edge of the clip polygon.
+template <class P, class Pos, class Mix>
+std::vector<P> clipEdge(const std::vector<P>& in, Vec2 a, Vec2 b, Pos pos, Mix mix) {
+    std::vector<P> out;
+    if (in.empty()) return out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const P& cur = in[i];
+        const P& nxt = in[(i + 1) % in.size()];
+        float dc = cross(a, b, pos(cur)), dn = cross(a, b, pos(nxt));
+        if (dc >= 0) out.push_back(cur);
+        if ((dc >= 0) != (dn >= 0)) out.push_back(mix(cur, nxt, dc / (dc - dn)));
+    }
+    return out;
+}
+
+bool inside(const std::vector<Vec2>& clip, Vec2 p) {
+    for (size_t i = 0; i < clip.size(); ++i)
+        if (cross(clip[i], clip[(i + 1) % clip.size()], p) < 0) return false;
+    return true;
+}
+
+SDL_Vertex toSdl(const Vertex& v) {
+    auto c8 = [](float f) { return Uint8(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
+    return {{v.pos.x, v.pos.y}, {c8(v.color.r), c8(v.color.g), c8(v.color.b), c8(v.color.a)}, {v.uv.x, v.uv.y}};
+}
+
+// A convex polygon in pixels with a one-pixel soft fringe, so curved edges
+// do not look jagged.
+void fillConvexSoft(const std::vector<Vec2>& pts, Color c) {
+    size_t n = pts.size();
+    if (n < 3) return;
+    Vec2 centre{0, 0};
+    for (auto& p : pts) centre = centre + p;
+    centre = centre * (1.f / n);
+    std::vector<Vertex> v;
+    std::vector<int> idx;
+    v.push_back({centre, c, {}});
+    Color clear = c;
+    clear.a = 0;
+    for (auto& p : pts) {
+        Vec2 d = p - centre;
+        float len = d.length();
+        Vec2 out = len > 1e-4f ? p + d * (0.9f / len) : p;
+        Vec2 in = len > 1e-4f ? p - d * (0.5f / len) : p;
+        v.push_back({in, c, {}});
+        v.push_back({out, clear, {}});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int a = 1 + int(i) * 2, b = 1 + int((i + 1) % n) * 2;
+        idx.insert(idx.end(), {0, a, b});
+        idx.insert(idx.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
+    drawTriangles(nullptr, v, idx);
+}
+
+// Outline of a rounded rectangle in local space, counter-clockwise.
+std::vector<Vec2> roundedOutline(const Rect& r, float radius, int seg) {
+    radius = std::clamp(radius, 0.f, std::min(r.w, r.h) * 0.5f);
+    std::vector<Vec2> pts;
+    const float pi = 3.14159265f;
+    Vec2 centres[4] = {{r.xMax() - radius, r.y + radius},
+                       {r.xMax() - radius, r.yMax() - radius},
+                       {r.x + radius, r.yMax() - radius},
+                       {r.x + radius, r.y + radius}};
+    for (int k = 0; k < 4; ++k) {
+        float a0 = -pi / 2 + k * pi / 2;
+        for (int i = 0; i <= seg; ++i) {
+            float a = a0 + (pi / 2) * i / seg;
+            pts.push_back({centres[k].x + std::cos(a) * radius, centres[k].y + std::sin(a) * radius});
+        }
+    }
+    return pts;
+}
+
+int segmentsFor(const Affine2& m, float radius) {
+    float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    return std::clamp(int(radius * scale / 3.f), 3, 16);
+}
+
+struct SpriteUv {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+SpriteUv uvOf(const Sprite* s) {
+    if (!s || !s->texture) return {};
+    float tw = float(s->texture->width()), th = float(s->texture->height());
+    return {s->region.x / tw, s->region.y / th, s->region.xMax() / tw, s->region.yMax() / th};
+}
+}  // namespace
+
+long takeTriangleCount() {
+    long n = triangleCount();
+    triangleCount() = 0;
+    return n;
+}
+
+void pushClip(const std::vector<Vec2>& polygon) {
+    std::vector<Vec2> poly = polygon;
+    orient(poly);
+    auto& s = clipStack();
+    if (!s.empty()) {
+        // Intersect with the region already in force.
+        const auto& cur = s.back();
+        for (size_t i = 0; i < cur.size() && !poly.empty(); ++i)
+            poly = clipEdge(poly, cur[i], cur[(i + 1) % cur.size()], [](Vec2 p) { return p; },
+                            [](Vec2 a, Vec2 b, float t) { return a + (b - a) * t; });
+    }
+    s.push_back(std::move(poly));
+}
+
+void popClip() {
+    if (!clipStack().empty()) clipStack().pop_back();
+}
+void resetClip() { clipStack().clear(); }
+bool clipped() { return !clipStack().empty(); }
+
+void drawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r || indices.empty()) return;
+    SDL_Texture* t = tex ? tex->sdl() : nullptr;
+    if (tex && !t) return;
+    std::vector<SDL_Vertex> out;
+    std::vector<int> outIdx;
+    if (clipStack().empty()) {
+        out.reserve(verts.size());
+        for (auto& v : verts) out.push_back(toSdl(v));
+        outIdx = indices;
+    } else {
+        const auto& clip = clipStack().back();
+        if (clip.size() < 3) return;  // an empty region hides everything
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vertex& a = verts[indices[i]];
+            const Vertex& b = verts[indices[i + 1]];
+            const Vertex& c = verts[indices[i + 2]];
+            int base = int(out.size());
+            if (inside(clip, a.pos) && inside(clip, b.pos) && inside(clip, c.pos)) {
+                out.push_back(toSdl(a));
+                out.push_back(toSdl(b));
+                out.push_back(toSdl(c));
+                outIdx.insert(outIdx.end(), {base, base + 1, base + 2});
+                continue;
+            }
+            std::vector<Vertex> poly{a, b, c};
+            for (size_t e = 0; e < clip.size() && !poly.empty(); ++e)
+                poly = clipEdge(poly, clip[e], clip[(e + 1) % clip.size()], [](const Vertex& v) { return v.pos; },
+                                lerp);
+            if (poly.size() < 3) continue;
+            for (auto& v : poly) out.push_back(toSdl(v));
+            for (size_t k = 1; k + 1 < poly.size(); ++k)
+                outIdx.insert(outIdx.end(), {base, base + int(k), base + int(k) + 1});
+        }
+        if (outIdx.empty()) return;
+    }
+    triangleCount() += long(outIdx.size() / 3);
+    SDL_RenderGeometry(r, t, out.data(), int(out.size()), outIdx.data(), int(outIdx.size()));
+}
+
+void drawQuad(const Affine2& m, const Rect& l, const Sprite* sprite, Color tint, bool flipX, bool flipY) {
+    SpriteUv uv = uvOf(sprite);
+    if (flipX) std::swap(uv.u0, uv.u1);
+    if (flipY) std::swap(uv.v0, uv.v1);
+    auto p = corners(m, l);
+    std::vector<Vertex> v{{p[0], tint, {uv.u0, uv.v1}},
+                          {p[1], tint, {uv.u1, uv.v1}},
+                          {p[2], tint, {uv.u1, uv.v0}},
+                          {p[3], tint, {uv.u0, uv.v0}}};
+    drawTriangles(sprite ? sprite->texture.get() : nullptr, v, {0, 1, 2, 0, 2, 3});
+}
+
+void drawRoundedRect(const Affine2& m, const Rect& l, float radius, Color c) {
+    if (radius <= 0.5f) {
+        drawQuad(m, l, nullptr, c);
+        return;
+    }
+    auto outline = roundedOutline(l, radius, segmentsFor(m, radius));
+    for (auto& p : outline) p = m.apply(p);
+    fillConvexSoft(outline, c);
+}
+
+void drawEllipse(const Affine2& m, const Rect& l, Color c) {
+    int seg = std::clamp(segmentsFor(m, std::max(l.w, l.h) * 0.5f) * 4, 16, 72);
+    std::vector<Vec2> pts;
+    Vec2 ctr = l.center();
+    for (int i = 0; i < seg; ++i) {
+        float a = 2 * 3.14159265f * i / seg;
+        pts.push_back(m.apply({ctr.x + std::cos(a) * l.w * 0.5f, ctr.y + std::sin(a) * l.h * 0.5f}));
+    }
+    fillConvexSoft(pts, c);
+}
+
+void drawRadialFill(const Affine2& m, const Rect& l, const Sprite* sprite, Color tint, float amount,
+                    bool clockwise) {
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (amount <= 0) return;
+    if (amount >= 1) {
+        drawQuad(m, l, sprite, tint);
+        return;
+    }
+    SpriteUv uv = uvOf(sprite);
+    Vec2 c = l.center();
+    float hw = l.w * 0.5f, hh = l.h * 0.5f;
+    const float twoPi = 2 * 3.14159265f;
+    float end = amount * twoPi;
+    // Angles from the top, measured in the fill direction; the rectangle's
+    // corners are added so its edges stay straight.
+    float corner = std::atan2(hw, hh);
+    std::vector<float> angles{0};
+    for (float a : {corner, twoPi / 2 - corner, twoPi / 2 + corner, twoPi - corner})
+        if (a < end) angles.push_back(a);
+    angles.push_back(end);
+    auto vertexAt = [&](Vec2 local) {
+        float fx = l.w > 0 ? (local.x - l.x) / l.w : 0, fy = l.h > 0 ? (local.y - l.y) / l.h : 0;
+        return Vertex{m.apply(local), tint, {uv.u0 + (uv.u1 - uv.u0) * fx, uv.v1 + (uv.v0 - uv.v1) * fy}};
+    };
+    std::vector<Vertex> v{vertexAt(c)};
+    for (float a : angles) {
+        float dx = std::sin(a) * (clockwise ? 1.f : -1.f), dy = std::cos(a);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        v.push_back(vertexAt({c.x + dx * t, c.y + dy * t}));
+    }
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i) + 1});
+    drawTriangles(sprite ? sprite->texture.get() : nullptr, v, idx);
+}
+
+void drawLine(Vec2 a, Vec2 b, float width, Color c) {
+    Vec2 d = b - a;
+    float len = d.length();
+    if (len < 1e-4f) return;
+    Vec2 n{-d.y / len * width * 0.5f, d.x / len * width * 0.5f};
+    std::vector<Vertex> v{{a + n, c, {}}, {b + n, c, {}}, {b - n, c, {}}, {a - n, c, {}}};
+    drawTriangles(nullptr, v, {0, 1, 2, 0, 2, 3});
+}
+
+}  // namespace ostrel::render

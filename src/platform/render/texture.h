@@ -1,0 +1,67 @@
+// Textures (decoded images kept in memory) and sprites (a region of a
+// texture). Packaged textures load by resource path:
+//   auto tex = Resources::load<render::Texture>("Sprites/star");
+//   auto spr = Resources::load<render::Sprite>("Sprites/star");   // whole texture
+// Downloaded images come from bytes, with a cap on the decoded size.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/types.h"
+#include "platform/render/geometry.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace ostrel::render {
+
+class Texture {
+public:
+    // Takes ownership of the surface (converted to RGBA).
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
+    static std::shared_ptr<Texture> fromFile(const std::string& path);
+    // Decodes PNG or JPEG bytes. Images wider or taller than maxDim pixels
+    // are refused before decoding (null), as are bytes that are no image.
+    static std::shared_ptr<Texture> fromBytes(const std::vector<uint8_t>& bytes, int maxDim = 4096);
+    // A texture of one colour (placeholders, tests).
+    static std::shared_ptr<Texture> solid(int w, int h, Color c);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+    // The texture on the current renderer, created on first use.
+    SDL_Texture* sdl() const;
+    SDL_Surface* surface() const { return surface_; }
+    // Pixel colour at x, y (top-left origin).
+    Color pixel(int x, int y) const;
+
+private:
+    Texture() = default;
+    SDL_Surface* surface_ = nullptr;
+    int w_ = 0, h_ = 0;
+    mutable SDL_Texture* tex_ = nullptr;
+    mutable int generation_ = -1;
+};
+
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    Rect region;             // pixels, top-left origin in the texture
+    Vec2 pivot{0.5f, 0.5f};  // fraction of the region, y up
+    float pixelsPerUnit = 100;
+    std::string name;
+
+    static std::shared_ptr<Sprite> whole(std::shared_ptr<Texture> tex, const std::string& name = "");
+    Vec2 worldSize() const { return {region.w / pixelsPerUnit, region.h / pixelsPerUnit}; }
+};
+
+// Registers the Texture and Sprite loaders with Resources (png, jpg).
+void registerResourceLoaders();
+
+// Bumped whenever the renderer is created again; textures then re-upload.
+int rendererGeneration();
+
+}  // namespace ostrel::render
