@@ -109,6 +109,10 @@ void Server::Impl::routes() {
     http.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
     http.set_payload_max_length(options.maxBodyBytes);
     http.set_keep_alive_max_count(10000);
+    // Small answers go out at once instead of waiting on delayed ACKs; idle
+    // connections are let go soon, so stopping never waits long on them.
+    http.set_tcp_nodelay(true);
+    http.set_keep_alive_timeout(1);
     http.set_read_timeout(10, 0);
     http.set_write_timeout(10, 0);
     // Every method goes through one dispatcher working on the raw target,
