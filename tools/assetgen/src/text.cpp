@@ -18,24 +18,43 @@ namespace {
 
 std::mutex fontMutex;
 
-TTF_Font* fontOfSize(int px) {
-    static std::map<int, TTF_Font*> fonts;
-    static bool ready = TTF_WasInit() || TTF_Init() == 0;
-    if (!ready) return nullptr;
-    auto it = fonts.find(px);
-    if (it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(ASSETGEN_FONT, px);
-    if (!f) f = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", px);
-    fonts[px] = f;
-    return f;
-}
+// Fonts opened once per pixel size and closed when the process ends
+// (TTF_Init and TTF_Quit count, so an app that uses SDL2_ttf itself is
+// not disturbed).
+class FontCache {
+public:
+    ~FontCache() {
+        for (auto& [px, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+        if (ready_) TTF_Quit();
+    }
+    TTF_Font* ofSize(int px) {
+        if (!ready_ && !tried_) {
+            tried_ = true;
+            ready_ = TTF_Init() == 0;
+        }
+        if (!ready_) return nullptr;
+        auto it = fonts_.find(px);
+        if (it != fonts_.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(ASSETGEN_FONT, px);
+        if (!f) f = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", px);
+        fonts_[px] = f;
+        return f;
+    }
+
+private:
+    std::map<int, TTF_Font*> fonts_;
+    bool tried_ = false, ready_ = false;
+};
+
+FontCache fontCache;
 
 } // namespace
 
 Mask textMask(const std::string& utf8, int pixelHeight, bool tight) {
     std::lock_guard lock(fontMutex);
     Mask m;
-    TTF_Font* font = fontOfSize(std::max(pixelHeight, 4));
+    TTF_Font* font = fontCache.ofSize(std::max(pixelHeight, 4));
     if (!font || utf8.empty()) return m;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return m;
