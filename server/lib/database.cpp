@@ -34,6 +34,23 @@ std::vector<std::string> chartNames() {
     return n;
 }
 
+// Firebase's order by value: null, false, true, numbers, strings, objects.
+int typeRank(const json& v) {
+    if (v.is_null()) return 0;
+    if (v.is_boolean()) return v.get<bool>() ? 2 : 1;
+    if (v.is_number()) return 3;
+    if (v.is_string()) return 4;
+    return 5;
+}
+
+bool lessByValue(const json& a, const json& b) {
+    int ra = typeRank(a), rb = typeRank(b);
+    if (ra != rb) return ra < rb;
+    if (ra == 3) return a.get<double>() < b.get<double>();
+    if (ra == 4) return a.get<std::string>() < b.get<std::string>();
+    return false;
+}
+
 std::optional<int> positiveInt(const std::string& s) {
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -147,7 +164,7 @@ DbAnswer Database::get(const std::vector<std::string>& path, const Params& param
         std::vector<std::pair<std::string, json>> sorted;
         for (auto& [k, val] : v.items()) sorted.emplace_back(k, val);
         std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& x, const auto& y) { return x.second < y.second; });
+                         [](const auto& x, const auto& y) { return lessByValue(x.second, y.second); });
         std::size_t n = limitToLast ? std::size_t(*limitToLast) : sorted.size();
         std::size_t first = sorted.size() > n ? sorted.size() - n : 0;
         for (std::size_t i = first; i < sorted.size(); ++i) out[sorted[i].first] = sorted[i].second;
