@@ -178,6 +178,10 @@ void AudioSource::start() {
     if (playOnAwake) play();
 }
 
+void AudioSource::onEnable() {
+    if (playOnAwake && started_) play();
+}
+
 void AudioSource::onDisable() { stop(); }
 
 }  // namespace ostrel::audio

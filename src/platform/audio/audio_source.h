@@ -44,9 +44,10 @@ public:
     // Plays a clip once over whatever this source plays, at its volume and pitch.
     void playOneShot(std::shared_ptr<const Clip> clip, float volumeScale = 1);
 
-    bool playOnAwake = false;  // starts playing when the component starts
+    bool playOnAwake = false;  // plays when the component starts and whenever it is shown again
 
     void start() override;
+    void onEnable() override;
     void onDisable() override;  // a hidden source stops
     const char* typeName() const override { return "AudioSource"; }
 

@@ -216,6 +216,10 @@ TEST_F(AudioTest, PlayOnAwakeStartsWithTheComponent) {
     s->playOnAwake = true;
     run(1);
     EXPECT_TRUE(s->isPlaying());
+    o->setActive(false);
+    EXPECT_FALSE(s->isPlaying());
+    o->setActive(true);
+    EXPECT_TRUE(s->isPlaying());
 }
 
 }  // namespace
