@@ -1,5 +1,7 @@
 #include "server/lib/server.h"
 
+#include <sys/socket.h>
+
 #include <charconv>
 #include <map>
 
@@ -72,6 +74,7 @@ struct Server::Impl {
     ContentStore content;
     httplib::Server http;
     std::string publicUrl;
+    socket_t listenSocket = INVALID_SOCKET;
 
     explicit Impl(ServerOptions o)
         : options(std::move(o)),
@@ -95,6 +98,7 @@ int Server::bind() {
     auto& o = impl_->options;
     int port = o.port == 0 ? impl_->http.bind_to_any_port(o.host) : (impl_->http.bind_to_port(o.host, o.port) ? o.port : -1);
     if (port <= 0) return -1;
+    if (impl_->listenSocket != INVALID_SOCKET) ::listen(impl_->listenSocket, SOMAXCONN);
     impl_->publicUrl = o.publicUrl.empty() ? "http://" + o.host + ":" + std::to_string(port) : o.publicUrl;
     while (!impl_->publicUrl.empty() && impl_->publicUrl.back() == '/') impl_->publicUrl.pop_back();
     return port;
@@ -113,6 +117,13 @@ void Server::Impl::routes() {
     // connections are let go soon, so stopping never waits long on them.
     http.set_tcp_nodelay(true);
     http.set_keep_alive_timeout(1);
+    // The library listens with a backlog of 5; a burst of new clients would
+    // see dropped SYNs and a one-second retry. Remember the socket to widen it.
+    http.set_socket_options([this](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket = sock;
+    });
     http.set_read_timeout(10, 0);
     http.set_write_timeout(10, 0);
     // Every method goes through one dispatcher working on the raw target,
