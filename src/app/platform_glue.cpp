@@ -1,6 +1,8 @@
 #include "app/platform_glue.h"
 
+#include "platform/ads/ads.h"
 #include "platform/engine/log.h"
+#include "platform/utility/dialogs.h"
 
 namespace ostrel::app::glue {
 
@@ -23,8 +25,16 @@ bool scrollIntoView(GameObject*) { return false; }
 std::optional<std::string> shownText(GameObject*) { return std::nullopt; }
 bool typeInto(GameObject*, const std::string&) { return false; }
 bool chooseOption(GameObject*, int) { return false; }
-std::optional<std::string> openDialogTitle() { return std::nullopt; }
-bool pressDialogButton(int) { return false; }
-bool setAdverts(const std::string&) { return true; }
+std::optional<std::string> openDialogTitle() {
+    if (auto* d = utility::Dialogs::current()) return d->title;
+    return std::nullopt;
+}
+bool pressDialogButton(int index) { return utility::Dialogs::press(index); }
+bool setAdverts(const std::string& mode) {
+    ads::Availability a;
+    if (!ads::parseAvailability(mode, a)) return false;
+    ads::setAvailability(a);
+    return true;
+}
 
 }  // namespace ostrel::app::glue

@@ -9,11 +9,15 @@
 #include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
 #include "platform/engine/engine.h"
+#include "platform/ads/ads.h"
+#include "platform/audio/audio.h"
 #include "platform/l10n/l10n.h"
 #include "platform/net/http.h"
 #include "platform/prefs/log.h"
 #include "platform/prefs/store.h"
 #include "platform/services/services.h"
+#include "platform/utility/dialogs.h"
+#include "platform/utility/game_services.h"
 
 namespace ostrel::app {
 namespace fs = std::filesystem;
@@ -61,9 +65,25 @@ bool start(const Options& o) {
     // script move, so a run does the same thing every time.
     if (g_headless) WallClock::freezeAt(WallClock::now());
 
+    utility::GameServices::init(fs::path(dataDir) / "leaderboards.db");
+    // Headless runs start with no adverts, and an advert that is shown ends
+    // by itself so scripts need not dismiss it.
+    if (g_headless) {
+        ads::setAvailability(ads::Availability::None);
+        ads::setAutoFinish(true);
+    }
+
+    audio::registerClipLoader();
     if (!glue::initFrontEnd(g_headless)) return false;
     registerScenes();
-    World::get().addHook(FramePhase::BeginFrame, [] { net::poll(); });
+    World::get().addHook(FramePhase::BeginFrame, [] {
+        net::poll();
+        ads::tick(Time::unscaledDeltaTime());
+    });
+    // Dialogs belong to the scene that opened them.
+    Scenes::addLoadListener([](const std::string&, bool before) {
+        if (before) utility::Dialogs::closeAll();
+    });
     return true;
 }
 

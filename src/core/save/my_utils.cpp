@@ -4,7 +4,9 @@
 
 #include "core/save/local_date.h"
 #include "core/save/randomize_global.h"
+#include "core/save/temp_save.h"
 #include "core/save/time_stamp.h"
+#include "platform/audio/clip.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
@@ -74,6 +76,11 @@ void MyUtils::toURL(const std::string& theURL) { utility::openInSystemBrowser(th
 
 const std::string MyUtils::kFanPageUrl = "https://www.facebook.com/ostrelgames";
 void MyUtils::toFacebook() { utility::openInSystemBrowser(kFanPageUrl); }
+
+std::shared_ptr<audio::Clip> MyUtils::ASongFromResource(int theID) {
+    if (theID < 0) return nullptr;
+    return Resources::load<audio::Clip>(tempSave::_ResourceMusicPrefix + std::to_string(theID));
+}
 
 // --- folders, text and dates ---------------------------------------------
 

@@ -2,6 +2,7 @@
 // preference store, best stars, scene changes, dates, shuffles and the
 // level games' progress keys.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "platform/engine/clock.h"
 
 namespace ostrel {
+namespace audio {
+class Clip;
+}
 
 struct MyUtils {
     // Save wrappers. Every write is flushed at once; an absent key yields the
@@ -31,6 +35,9 @@ struct MyUtils {
     static void toURL(const std::string& theURL);
     static void toFacebook();
     static const std::string kFanPageUrl;
+
+    // The packaged song clip "Songs/s" + theID; null when there is none.
+    static std::shared_ptr<audio::Clip> ASongFromResource(int theID);
 
     static std::string NameOfCacheFolder();  // data folder + "/SavedCache/"
     static void setDataFolder(const std::string& folder);
