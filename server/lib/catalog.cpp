@@ -115,7 +115,9 @@ Catalog Catalog::load(const fs::path& dir) {
         while (!folder.empty() && folder.back() == '/') folder.pop_back();
         if (n && *n > 0 && !folder.empty()) c.webtoons.push_back({f[0], folder, int(*n)});
     }
-    for (const auto& l : readLines(online / "members.txt")) c.memberNames.push_back(l);
+    // The roster: "name <TAB> birthday", one member a line.
+    for (const auto& l : readLines(dir / "roster.tsv"))
+        if (l[0] != '#') c.memberNames.push_back(split(l, "\t")[0]);
 
     // Level tables written by the puzzle games, one row a line.
     for (const auto& row : readLines(dir / "puzzle" / "find_differences.txt")) {
