@@ -208,6 +208,12 @@ void drawQuad(const Affine2& m, const Rect& l, const Sprite* sprite, Color tint,
     drawTriangles(sprite ? sprite->texture.get() : nullptr, v, {0, 1, 2, 0, 2, 3});
 }
 
+void drawGradientRect(const Affine2& m, const Rect& l, Color bottom, Color top) {
+    auto p = corners(m, l);
+    std::vector<Vertex> v{{p[0], bottom, {}}, {p[1], bottom, {}}, {p[2], top, {}}, {p[3], top, {}}};
+    drawTriangles(nullptr, v, {0, 1, 2, 0, 2, 3});
+}
+
 void drawRoundedRect(const Affine2& m, const Rect& l, float radius, Color c) {
     if (radius <= 0.5f) {
         drawQuad(m, l, nullptr, c);

@@ -33,6 +33,8 @@ bool clipped();  // a clip region is in force
 // the top of the rectangle (largest y) shows the top of the sprite.
 void drawQuad(const Affine2& toPixels, const Rect& local, const Sprite* sprite, Color tint,
               bool flipX = false, bool flipY = false);
+// A rectangle shaded from bottom to top.
+void drawGradientRect(const Affine2& toPixels, const Rect& local, Color bottom, Color top);
 void drawRoundedRect(const Affine2& toPixels, const Rect& local, float radius, Color c);
 void drawEllipse(const Affine2& toPixels, const Rect& local, Color c);
 // The part of a sprite (or colour) swept by a radial fill: amount 0..1 of a

@@ -1,0 +1,52 @@
+#include "platform/ui/button.h"
+
+#include "platform/engine/clone_map.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ostrel::ui {
+
+void Button::awake() {
+    rectOf(&gameObject());
+    if (!targetGraphic) targetGraphic = gameObject().get<Graphic>();
+}
+
+bool Button::isInteractable() const {
+    return interactable && isActiveAndEnabled() && groupsInteractable(&gameObject());
+}
+
+void Button::applyTint() {
+    Graphic* g = targetGraphic.get();
+    if (!g) g = gameObject().get<Graphic>();
+    if (!g) return;
+    g->stateTint = !isInteractable() ? disabledTint : pressed_ ? pressedTint : normalTint;
+}
+
+void Button::lateUpdate() { applyTint(); }
+
+void Button::onDisable() {
+    pressed_ = false;
+    applyTint();
+}
+
+void Button::click() {
+    if (isInteractable() && onClick) {
+        auto fn = onClick;  // the handler may replace or destroy the button
+        fn();
+    }
+}
+
+void Button::onPointerDown(PointerEvent&) {
+    pressed_ = isInteractable();
+    applyTint();
+}
+
+void Button::onPointerUp(PointerEvent&) {
+    pressed_ = false;
+    applyTint();
+}
+
+void Button::onPointerClick(PointerEvent&) { click(); }
+
+}  // namespace ostrel::ui
