@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace ostrel::ui {
 
@@ -20,7 +21,12 @@ void Button::applyTint() {
     Graphic* g = targetGraphic.get();
     if (!g) g = gameObject().get<Graphic>();
     if (!g) return;
-    g->stateTint = !isInteractable() ? disabledTint : pressed_ ? pressedTint : normalTint;
+    bool off = !isInteractable();
+    g->stateTint = off ? disabledTint : pressed_ ? pressedTint : normalTint;
+    g->washOut = off ? disabledWashOut : 0;
+    // The label fades with the button.
+    for (auto* t : gameObject().getAllInChildren<Graphic>())
+        if (t != g && dynamic_cast<Text*>(t)) t->washOut = off ? disabledWashOut * 0.6f : 0;
 }
 
 void Button::lateUpdate() { applyTint(); }

@@ -20,7 +20,8 @@ public:
     Ref<Graphic> targetGraphic;  // default: the graphic on the button's object
     Color normalTint{1, 1, 1, 1};
     Color pressedTint{0.82f, 0.82f, 0.86f, 1};
-    Color disabledTint{0.78f, 0.78f, 0.8f, 0.55f};
+    Color disabledTint{1, 1, 1, 1};
+    float disabledWashOut = 0.8f;  // how far a disabled button turns pale grey
 
     void awake() override;
     void lateUpdate() override;

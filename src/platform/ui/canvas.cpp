@@ -134,8 +134,17 @@ bool groupsInteractable(const GameObject* o) {
 
 void Graphic::awake() { rectOf(&gameObject()); }
 RectTransform* Graphic::rectTransform() const { return gameObject().get<RectTransform>(); }
-Color Graphic::drawColor(float alpha) const {
-    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * alpha};
+Color Graphic::stated(Color c, float alpha) const {
+    Color t{c.r * stateTint.r, c.g * stateTint.g, c.b * stateTint.b, c.a * stateTint.a * alpha};
+    if (washOut > 0) {
+        float grey = 0.3f * t.r + 0.59f * t.g + 0.11f * t.b;
+        float pale = grey + (1 - grey) * 0.45f;
+        t.r += (pale - t.r) * washOut;
+        t.g += (pale - t.g) * washOut;
+        t.b += (pale - t.b) * washOut;
+    }
+    return t;
 }
+Color Graphic::drawColor(float alpha) const { return stated(color, alpha); }
 
 }  // namespace ostrel::ui

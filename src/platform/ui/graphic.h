@@ -18,12 +18,15 @@ public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
     Color stateTint{1, 1, 1, 1};  // set by a button on its target graphic
+    float washOut = 0;            // 0..1 toward a pale grey (disabled buttons)
 
     void awake() override;
     virtual void draw(const DrawContext& ctx) = 0;
     RectTransform* rectTransform() const;
     // The colour to draw with: colour, state tint and group alpha.
     Color drawColor(float alpha) const;
+    // A colour with the state tint and wash-out applied (for extra shapes).
+    Color stated(Color c, float alpha) const;
 };
 
 }  // namespace ostrel::ui

@@ -50,8 +50,7 @@ void Image::draw(const DrawContext& ctx) {
         case FillMethod::None: break;
     }
     if (!s && shadowOffset > 0) {
-        Color sh = shadowColor;
-        sh.a *= ctx.alpha * color.a;
+        Color sh = stated(shadowColor, ctx.alpha * color.a);
         Rect below{r.x, r.y - shadowOffset, r.w, r.h};
         if (shape == ImageShape::Ellipse)
             render::drawEllipse(ctx.toPixels, below, sh);
@@ -59,8 +58,7 @@ void Image::draw(const DrawContext& ctx) {
             render::drawRoundedRect(ctx.toPixels, below, cornerRadius, sh);
     }
     if (!s && gradient && shape == ImageShape::Rectangle) {
-        Color top{gradientTop.r * stateTint.r, gradientTop.g * stateTint.g, gradientTop.b * stateTint.b,
-                  gradientTop.a * stateTint.a * ctx.alpha};
+        Color top = stated(gradientTop, ctx.alpha);
         render::drawGradientRect(ctx.toPixels, r, c, top);
         return;
     }

@@ -221,6 +221,8 @@ GameObject* makeTextInput(GameObject* parent, const std::string& name, const std
     ph->get<Text>()->color = t.palette.textMuted;
     ph->get<Text>()->italic = true;
     ph->get<Text>()->rich = false;
+    ph->get<Text>()->wrap = false;
+    ph->get<Text>()->bestFit = true;
     GameObject* txt = makeText(o, "Text", "", TextStyle::Body, {0, 0}, TextAnchor::MiddleLeft);
     rectOf(txt)->stretch(28, 4, 28, 4);
     txt->get<Text>()->wrap = false;
