@@ -14,7 +14,9 @@ Collider2D::Collider2D(const Collider2D& o)
     : Component(o), offset_(o.offset_), trigger_(o.trigger_), friction_(o.friction_),
       bounciness_(o.bounciness_) {}
 
-Collider2D::~Collider2D() { Sim::get().removeCollider(this); }
+Collider2D::~Collider2D() {
+    if (registered_) Sim::get().removeCollider(this);
+}
 
 void Collider2D::onEnable() { Sim::get().addCollider(this); }
 void Collider2D::onDisable() { Sim::get().removeCollider(this); }
@@ -43,7 +45,7 @@ void Collider2D::setBounciness(float b) {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     auto* rb = gameObject().get<Rigidbody2D>();
-    return rb && rb->rt_.registered && rb->rt_.body ? rb : nullptr;
+    return rb && rb->rt_.registered ? rb : nullptr;
 }
 
 b2Fixture* Collider2D::addFixture(b2Body& body, b2FixtureDef& def) {

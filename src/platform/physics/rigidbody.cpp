@@ -23,7 +23,9 @@ b2BodyType toB2(BodyType t) {
 void Rigidbody2D::onEnable() { Sim::get().addBody(this); }
 void Rigidbody2D::onDisable() { Sim::get().removeBody(this); }
 void Rigidbody2D::onDestroy() { Sim::get().removeBody(this); }
-Rigidbody2D::~Rigidbody2D() { Sim::get().removeBody(this); }
+Rigidbody2D::~Rigidbody2D() {
+    if (rt_.registered) Sim::get().removeBody(this);
+}
 
 void Rigidbody2D::setBodyType(BodyType t) {
     if (type_ == t) return;

@@ -1,5 +1,6 @@
-// A physics body on an object. Colliders on the same object are its shapes.
-// Settings may change at any time, also while the body simulates.
+// A physics body on an object. Colliders on the same object are its shapes;
+// while the component is disabled they are static ones that follow the
+// transform. Settings may change at any time, also while the body simulates.
 #pragma once
 #include "platform/engine/component.h"
 #include "platform/engine/types.h"
