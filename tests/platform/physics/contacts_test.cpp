@@ -151,12 +151,12 @@ TEST_F(PhysicsTest, DynamicBodyLandsOnStaticGroundWithOneCollisionEnter) {
 
 // Destroys its own object from its first contact call.
 struct SelfDestroyer : Component {
-    int calls = 0;
+    int* calls = nullptr;
     void onTriggerEnter(GameObject&) override {
-        ++calls;
+        ++*calls;
         destroy(&gameObject());
     }
-    void onTriggerExit(GameObject&) override { ++calls; }
+    void onTriggerExit(GameObject&) override { ++*calls; }
 };
 
 TEST_F(PhysicsTest, ObjectDestroyedInItsOwnCallbackGetsNothingFurther) {
@@ -170,13 +170,15 @@ TEST_F(PhysicsTest, ObjectDestroyedInItsOwnCallbackGetsNothingFurther) {
     auto* bomb = at("Bomb", {-5, 0});
     bomb->add<CircleCollider2D>()->setRadius(0.5f);
     bomb->add<Rigidbody2D>()->setBodyType(BodyType::Kinematic);
-    auto* boom = bomb->add<SelfDestroyer>();
-    auto* after = bomb->add<Recorder>();  // runs after the destroyer
+    int calls = 0;
+    bomb->add<SelfDestroyer>()->calls = &calls;
+    std::vector<std::string> after;
+    bomb->add<Recorder>()->log = &after;  // runs after the destroyer
     fixedSteps(1);
     bomb->setWorldPosition({0.6f, 0, 0});
-    fixedSteps(1);
-    EXPECT_EQ(boom->calls, 1);
-    EXPECT_TRUE(after->own.empty());
+    fixedSteps(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(after.empty());
     // Each area either met the bomb and saw it leave, or never met it.
     for (auto* r : {ra, rb}) {
         if (r->own.empty()) continue;
@@ -184,9 +186,7 @@ TEST_F(PhysicsTest, ObjectDestroyedInItsOwnCallbackGetsNothingFurther) {
         EXPECT_NE(r->own[0].find("TE:Bomb"), std::string::npos);
         EXPECT_NE(r->own[1].find("TX:Bomb"), std::string::npos);
     }
-    frames(5);  // the object is freed at the end of the frame
     EXPECT_EQ(World::get().findIncludingInactive("Bomb"), nullptr);
-    fixedSteps(3);
 }
 
 // Hides or destroys the other object when touched.
