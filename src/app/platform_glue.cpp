@@ -1,35 +1,62 @@
 #include "app/platform_glue.h"
 
 #include "platform/ads/ads.h"
+#include "platform/audio/audio.h"
 #include "platform/engine/log.h"
+#include "platform/input/input.h"
+#include "platform/input/sdl/sdl_input.h"
+#include "platform/overlays/overlays.h"
+#include "platform/render/display.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/harness_access.h"
 #include "platform/utility/dialogs.h"
 
 namespace ostrel::app::glue {
 
-bool initFrontEnd(bool) { return true; }
-void shutdownFrontEnd() {}
-bool pumpEvents() { return true; }
-void presentFrame() {}
-bool saveScreenshot(const std::string&) {
-    log::error("screenshots need the drawing module");
-    return false;
+bool initFrontEnd(bool headless) {
+    bool ok = headless ? render::Display::initHeadless() : render::Display::initWindow("Ostrel");
+    if (!ok) {
+        log::error("cannot open the display");
+        return false;
+    }
+    render::installFrameHook();
+    input::Input::install();
+    ui::install();
+    overlays::install();
+    // Headless runs (and machines without a sound device) mix by the clock.
+    if (headless || !audio::openDevice()) audio::Mixer::get().driveByClock(true);
+    if (!headless) input::sdl::openSensor();
+    return true;
 }
-void pointerDown(int, Vec2) {}
-void pointerMove(int, Vec2) {}
-void pointerUp(int, Vec2) {}
-void backKey() {}
-void tilt(Vec3) {}
-std::optional<Vec2> centerOf(GameObject*) { return std::nullopt; }
-GameObject* hitTest(Vec2) { return nullptr; }
-bool scrollIntoView(GameObject*) { return false; }
-std::optional<std::string> shownText(GameObject*) { return std::nullopt; }
-bool typeInto(GameObject*, const std::string&) { return false; }
-bool chooseOption(GameObject*, int) { return false; }
+
+void shutdownFrontEnd() {
+    audio::closeDevice();
+    render::Display::shutdown();
+}
+
+bool pumpEvents() { return input::sdl::pumpEvents(); }
+void presentFrame() {}  // drawFrame() shows the frame in the Render phase
+bool saveScreenshot(const std::string& file) { return render::saveScreenshot(file); }
+
+void pointerDown(int finger, Vec2 p) { input::inject::pointerDown(finger, p); }
+void pointerMove(int finger, Vec2 p) { input::inject::pointerMove(finger, p); }
+void pointerUp(int finger, Vec2 p) { input::inject::pointerUp(finger, p); }
+void backKey() { input::inject::back(); }
+void tilt(Vec3 g) { input::inject::setAcceleration(g); }
+
+std::optional<Vec2> centerOf(GameObject* o) { return ui::screenCenterOf(o); }
+GameObject* hitTest(Vec2 p) { return ui::hitTest(p); }
+bool scrollIntoView(GameObject* o) { return ui::scrollIntoView(o); }
+std::optional<std::string> shownText(GameObject* o) { return ui::shownText(o); }
+bool typeInto(GameObject* o, const std::string& text) { return ui::typeInto(o, text); }
+bool chooseOption(GameObject* o, int k) { return ui::chooseOption(o, k); }
+
 std::optional<std::string> openDialogTitle() {
     if (auto* d = utility::Dialogs::current()) return d->title;
     return std::nullopt;
 }
 bool pressDialogButton(int index) { return utility::Dialogs::press(index); }
+
 bool setAdverts(const std::string& mode) {
     ads::Availability a;
     if (!ads::parseAvailability(mode, a)) return false;

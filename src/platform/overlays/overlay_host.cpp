@@ -1,0 +1,222 @@
+#include "platform/overlays/overlay_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/ads/ads.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/theme.h"
+#include "platform/utility/dialogs.h"
+#include "platform/utility/game_services.h"
+#include "platform/utility/notices.h"
+
+namespace ostrel::overlays {
+namespace {
+using utility::Dialogs;
+using utility::GameServices;
+
+// A full-screen shade that catches every tap, so nothing below is touched.
+GameObject* makeShade(GameObject* parent, const std::string& name, float alpha) {
+    GameObject* shade = ui::makeImage(parent, name, Color{0.08f, 0.05f, 0.2f, alpha});
+    ui::rectOf(shade)->stretch();
+    return shade;
+}
+
+void setText(GameObject* o, const std::string& s) {
+    if (!o) return;
+    if (auto* t = o->get<ui::Text>()) t->text = s;
+}
+}  // namespace
+
+void OverlayHost::awake() {
+    GameObject* toast = ui::makePanel(&gameObject(), "_Toast", {640, 96}, ui::PanelStyle::Overlay);
+    ui::rectOf(toast)->setAnchor({0.5f, 0.f}).setPosition({0, 140});
+    GameObject* label = ui::makeText(toast, "Text", "", ui::TextStyle::Caption, {600, 80});
+    if (auto* t = label->get<ui::Text>()) {
+        t->rich = false;
+        t->color = ui::theme().palette.textOnColor;
+    }
+    if (auto* img = toast->get<ui::Image>()) img->raycastTarget = false;
+    toast->setActive(false);
+    toast_ = toast;
+
+    GameObject* pulse = makeShade(&gameObject(), "_VibratePulse", 0.f);
+    if (auto* img = pulse->get<ui::Image>()) {
+        img->color = Color{1, 1, 1, 0.35f};
+        img->raycastTarget = false;
+    }
+    pulse->setActive(false);
+    pulse_ = pulse;
+}
+
+void OverlayHost::update() {
+    syncLeaderboards();
+    syncDialog();
+    syncAdvert();
+    syncToast();
+}
+
+// --- alert dialogs ---------------------------------------------------------
+
+void OverlayHost::syncDialog() {
+    const utility::AlertDialog* d = Dialogs::current();
+    uint64_t want = d ? d->id : 0;
+    if (want == shownDialog_) return;
+    if (dialog_) destroy(dialog_.get());
+    dialog_ = nullptr;
+    shownDialog_ = want;
+    if (d) buildDialog();
+}
+
+void OverlayHost::buildDialog() {
+    const utility::AlertDialog* d = Dialogs::current();
+    GameObject* root = GameObject::create("_AlertDialog", &gameObject());
+    ui::rectOf(root)->stretch();
+    makeShade(root, "Shade", 0.55f);
+    GameObject* card = ui::makePanel(root, "AlertCard", {600, 420});
+    GameObject* title = ui::makeText(card, "Title", d->title, ui::TextStyle::Heading, {540, 64});
+    ui::rectOf(title)->setPosition({0, 140});
+    GameObject* msg = ui::makeText(card, "Message", d->message, ui::TextStyle::Body, {540, 170});
+    ui::rectOf(msg)->setPosition({0, 20});
+    for (auto* o : {title, msg})
+        if (auto* t = o->get<ui::Text>()) t->rich = false;  // texts may come from outside
+    size_t n = d->buttons.size();
+    for (size_t i = 0; i < n; ++i) {
+        int index = static_cast<int>(i);
+        auto style = (n == 2 && i == 1) ? ui::ButtonStyle::Ghost : ui::ButtonStyle::Primary;
+        float width = n == 2 ? 250.f : 360.f;
+        GameObject* b = ui::makeButton(card, "DialogButton(" + std::to_string(i) + ")", d->buttons[i],
+                                       [index] { Dialogs::press(index); }, style, {width, 88});
+        float x = n == 2 ? (i == 0 ? -135.f : 135.f) : 0.f;
+        ui::rectOf(b)->setPosition({x, -140});
+    }
+    dialog_ = root;
+}
+
+// --- adverts -----------------------------------------------------------------
+
+void OverlayHost::syncAdvert() {
+    bool up = ads::showing();
+    if (up != advertUp_) {
+        advertUp_ = up;
+        if (advert_) destroy(advert_.get());
+        advert_ = nullptr;
+        if (up) buildAdvert();
+    }
+    if (!up || !advert_) return;
+    GameObject* a = advert_.get();
+    float shown = ads::secondsShown();
+    if (ads::showingKind() == ads::Kind::Rewarded) {
+        int left = std::max(0, static_cast<int>(std::ceil(ads::kRewardedSeconds - shown)));
+        setText(a->findDeep("Countdown"), left > 0 ? "Reward in " + std::to_string(left) : "Reward earned!");
+    } else {
+        bool closable = shown >= ads::kInterstitialMinSeconds;
+        if (GameObject* hint = a->findDeep("CloseHint")) hint->setActive(closable);
+    }
+}
+
+void OverlayHost::buildAdvert() {
+    GameObject* root = GameObject::create("_Advert", &gameObject());
+    ui::rectOf(root)->stretch();
+    GameObject* shade = makeShade(root, "Shade", 0.92f);
+    if (auto* img = shade->get<ui::Image>()) {
+        img->gradient = true;
+        img->color = ui::theme().palette.secondaryDark;
+        img->gradientTop = ui::theme().palette.primary;
+    }
+    GameObject* card = ui::makePanel(root, "AdCard", {600, 600});
+    ui::makeText(card, "AdTitle", "Advertisement", ui::TextStyle::Caption, {540, 40});
+    ui::rectOf(card->find("AdTitle"))->setPosition({0, 250});
+    GameObject* pitch = ui::makeText(card, "AdPitch", "Ostrel\nThirty-five games, one group.", ui::TextStyle::Title,
+                                     {540, 260});
+    ui::rectOf(pitch)->setPosition({0, 40});
+    if (ads::showingKind() == ads::Kind::Rewarded) {
+        GameObject* count = ui::makeText(card, "Countdown", "Reward in 5", ui::TextStyle::Heading, {540, 60});
+        ui::rectOf(count)->setPosition({0, -150});
+        GameObject* skip = ui::makeButton(root, "SkipAd()", "Skip", [] { ads::skipRewarded(); },
+                                          ui::ButtonStyle::Ghost, {200, 80});
+        ui::rectOf(skip)->setAnchor({1, 1}).setPosition({-130, -90});
+    } else {
+        // The whole screen closes it, once it has been up for a second.
+        GameObject* closer = ui::makeButton(root, "CloseAd()", "", [] { ads::tapInterstitial(); },
+                                            ui::ButtonStyle::Ghost, {720, 1280});
+        ui::rectOf(closer)->stretch();
+        if (auto* img = closer->get<ui::Image>()) img->color = Color{0, 0, 0, 0};
+        GameObject* hint = ui::makeText(card, "CloseHint", "Tap anywhere to close", ui::TextStyle::Body, {540, 50});
+        ui::rectOf(hint)->setPosition({0, -200});
+        hint->setActive(false);
+    }
+    advert_ = root;
+}
+
+// --- leaderboards ------------------------------------------------------------
+
+void OverlayHost::syncLeaderboards() {
+    int want = static_cast<int>(GameServices::view());
+    if (want == boardsView_) return;
+    boardsView_ = want;
+    if (boards_) destroy(boards_.get());
+    boards_ = nullptr;
+    if (want != static_cast<int>(GameServices::View::None)) buildLeaderboards();
+}
+
+void OverlayHost::buildLeaderboards() {
+    GameObject* root = GameObject::create("_Leaderboards", &gameObject());
+    ui::rectOf(root)->stretch();
+    makeShade(root, "Shade", 0.6f);
+    GameObject* card = ui::makePanel(root, "BoardCard", {640, 1000});
+    std::string heading = "Leaderboards";
+    std::vector<std::string> lines;
+    switch (GameServices::view()) {
+        case GameServices::View::OneLeaderboard: {
+            heading = GameServices::viewedBoard();
+            int rank = 1;
+            for (auto s : GameServices::topScores(GameServices::viewedBoard(), 10))
+                lines.push_back(std::to_string(rank++) + ".  " + std::to_string(s));
+            break;
+        }
+        case GameServices::View::Achievements:
+            heading = "Achievements";
+            lines.push_back("Play every game to earn achievements.");
+            break;
+        default:
+            for (auto& e : GameServices::leaderboards())
+                lines.push_back(e.board + ":  " + std::to_string(e.best));
+    }
+    if (lines.empty()) lines.push_back("No scores yet.");
+    GameObject* title = ui::makeText(card, "Title", heading, ui::TextStyle::Heading, {580, 64});
+    ui::rectOf(title)->setPosition({0, 430});
+    std::string body;
+    for (size_t i = 0; i < lines.size() && i < 16; ++i) body += (i ? "\n" : "") + lines[i];
+    GameObject* list = ui::makeText(card, "Scores", body, ui::TextStyle::Body, {560, 720});
+    ui::rectOf(list)->setPosition({0, 20});
+    if (auto* t = list->get<ui::Text>()) t->rich = false;
+    GameObject* close = ui::makeButton(card, "CloseLeaderboards()", "Close", [] { GameServices::closeView(); },
+                                       ui::ButtonStyle::Primary, {300, 88});
+    ui::rectOf(close)->setPosition({0, -420});
+    boards_ = root;
+}
+
+// --- toasts and the vibration pulse ------------------------------------------
+
+void OverlayHost::syncToast() {
+    double now = Time::unscaledTime();
+    if (utility::lastToast() != toastText_ && !utility::lastToast().empty()) {
+        toastText_ = utility::lastToast();
+        toastUntil_ = now + 3.0;
+        setText(toast_ ? toast_->find("Text") : nullptr, toastText_);
+    }
+    if (toast_) toast_->setActive(now < toastUntil_);
+    if (utility::vibrations() != vibrationsSeen_) {
+        vibrationsSeen_ = utility::vibrations();
+        pulseUntil_ = now + 0.12;
+    }
+    if (pulse_) pulse_->setActive(now < pulseUntil_);
+}
+
+}  // namespace ostrel::overlays

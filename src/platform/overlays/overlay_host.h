@@ -1,0 +1,36 @@
+// The component that keeps the overlay canvas in step with the services:
+// it rebuilds the dialog, advert or leaderboard panel when what should be on
+// screen changes.
+#pragma once
+#include <cstdint>
+
+#include "platform/engine/object.h"
+
+namespace ostrel::overlays {
+
+class OverlayHost : public Component {
+public:
+    void awake() override;
+    void update() override;
+    const char* typeName() const override { return "OverlayHost"; }
+
+private:
+    void syncDialog();
+    void syncAdvert();
+    void syncLeaderboards();
+    void syncToast();
+    void buildDialog();
+    void buildAdvert();
+    void buildLeaderboards();
+
+    Ref<GameObject> dialog_, advert_, boards_, toast_, pulse_;
+    uint64_t shownDialog_ = 0;
+    bool advertUp_ = false;
+    int boardsView_ = 0;
+    std::string toastText_;
+    double toastUntil_ = 0;
+    int vibrationsSeen_ = 0;
+    double pulseUntil_ = 0;
+};
+
+}  // namespace ostrel::overlays
