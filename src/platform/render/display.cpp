@@ -29,6 +29,7 @@ struct State {
     Orientation shownOrientation = Orientation::Portrait;
     Color background{0.96f, 0.94f, 1.f, 1.f};
     bool hookInstalled = false;
+    bool rasterized = true;  // the offscreen picture shows the last frame list
     struct Layer {
         int order;
         std::function<void()> draw;
@@ -42,6 +43,15 @@ State& st() {
 int& generation() {
     static int g = 0;
     return g;
+}
+
+void ensureRasterized() {
+    auto& S = st();
+    if (S.rasterized) return;
+    if (S.target) SDL_SetRenderTarget(S.renderer, S.target);
+    rasterizeFrameList();
+    if (S.target) SDL_SetRenderTarget(S.renderer, nullptr);
+    S.rasterized = true;
 }
 
 bool initLibraries() {
@@ -139,6 +149,8 @@ void Display::shutdown() {
     S.surface = nullptr;
     S.window = nullptr;
     S.ready = false;
+    S.rasterized = true;
+    beginFrameList({0, 0, 0, 1});  // the list holds textures of this renderer
     ++generation();
 }
 
@@ -165,6 +177,7 @@ Vec2 Display::windowToCanvas(Vec2 p) {
 Color framePixel(int x, int y) {
     auto& S = st();
     if (!S.ready) return {0, 0, 0, 0};
+    ensureRasterized();
     uint8_t px[4] = {0, 0, 0, 0};
     SDL_Rect one{x, y, 1, 1};
     if (S.target) SDL_SetRenderTarget(S.renderer, S.target);
@@ -195,22 +208,25 @@ void drawFrame() {
         S.shownOrientation = Scenes::activeOrientation();
         fitWindow(S.shownOrientation);
     }
-    if (S.target) SDL_SetRenderTarget(r, S.target);
     Vec2 c = Display::canvasSize();
 
     // 1. The canvas background, then the world through each camera.
     Color bg = S.background;
     if (Camera* cam = Camera::main(); cam && cam->clearBackground) bg = cam->background;
-    SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
-    SDL_RenderClear(r);
+    beginFrameList(bg);
     for (Camera* cam : Camera::ordered()) drawWorld(*cam);
 
     // 2. The layers over it (UI canvases).
     for (auto& l : S.layers) l.draw();
     resetClip();
 
-    // 3. The canvas into the window, letterboxed.
+    // 3. Offscreen, the picture is made only when someone looks at it.
+    S.rasterized = false;
     if (S.window) {
+        SDL_SetRenderTarget(r, S.target);
+        rasterizeFrameList();
+        S.rasterized = true;
+        // The canvas into the window, letterboxed.
         SDL_SetRenderTarget(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
@@ -223,9 +239,11 @@ void drawFrame() {
     }
 }
 
+
 bool saveScreenshot(const std::string& path) {
     auto& S = st();
     if (!S.ready) return false;
+    ensureRasterized();
     Vec2 c = Display::canvasSize();
     int w = int(c.x), h = int(c.y);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -14,6 +14,33 @@ std::vector<std::vector<Vec2>>& clipStack() {
     static std::vector<std::vector<Vec2>> s;
     return s;
 }
+struct Command {
+    std::shared_ptr<const Texture> tex;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+};
+struct FrameList {
+    Color clear{0, 0, 0, 1};
+    std::vector<Command> commands;
+};
+FrameList& frameList() {
+    static FrameList f;
+    return f;
+}
+
+// Appends to the frame list; runs of one texture share a command.
+void record(const Texture* tex, std::vector<SDL_Vertex>&& verts, std::vector<int>&& indices) {
+    auto& cmds = frameList().commands;
+    if (cmds.empty() || cmds.back().tex.get() != tex) {
+        cmds.push_back({tex ? tex->shared_from_this() : nullptr, std::move(verts), std::move(indices)});
+        return;
+    }
+    Command& c = cmds.back();
+    int base = int(c.verts.size());
+    c.verts.insert(c.verts.end(), verts.begin(), verts.end());
+    for (int i : indices) c.indices.push_back(base + i);
+}
+
 long& triangleCount() {
     static long n = 0;
     return n;
@@ -155,11 +182,28 @@ void popClip() {
 void resetClip() { clipStack().clear(); }
 bool clipped() { return !clipStack().empty(); }
 
-void drawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
+void beginFrameList(Color clear) {
+    frameList().clear = clear;
+    frameList().commands.clear();
+}
+
+size_t frameListCommands() { return frameList().commands.size(); }
+
+void rasterizeFrameList() {
     SDL_Renderer* r = Display::renderer();
-    if (!r || indices.empty()) return;
-    SDL_Texture* t = tex ? tex->sdl() : nullptr;
-    if (tex && !t) return;
+    if (!r) return;
+    Color bg = frameList().clear;
+    SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
+    SDL_RenderClear(r);
+    for (auto& c : frameList().commands) {
+        SDL_Texture* t = c.tex ? c.tex->sdl() : nullptr;
+        if (c.tex && !t) continue;
+        SDL_RenderGeometry(r, t, c.verts.data(), int(c.verts.size()), c.indices.data(), int(c.indices.size()));
+    }
+}
+
+void drawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
+    if (indices.empty()) return;
     std::vector<SDL_Vertex> out;
     std::vector<int> outIdx;
     if (clipStack().empty()) {
@@ -193,7 +237,7 @@ void drawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const s
         if (outIdx.empty()) return;
     }
     triangleCount() += long(outIdx.size() / 3);
-    SDL_RenderGeometry(r, t, out.data(), int(out.size()), outIdx.data(), int(outIdx.size()));
+    record(tex, std::move(out), std::move(outIdx));
 }
 
 void drawQuad(const Affine2& m, const Rect& l, const Sprite* sprite, Color tint, bool flipX, bool flipY) {

@@ -47,4 +47,11 @@ void drawLine(Vec2 a, Vec2 b, float width, Color c);
 // Number of triangles sent since the last call (bench, tests).
 long takeTriangleCount();
 
+// The frame list. Drawing calls record triangles (already clipped, holding
+// their textures); the display rasterizes the list when it shows the frame
+// or, offscreen, when someone reads the picture.
+void beginFrameList(Color clear);
+void rasterizeFrameList();
+size_t frameListCommands();
+
 }  // namespace ostrel::render

@@ -17,7 +17,7 @@ struct SDL_Texture;
 
 namespace ostrel::render {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes ownership of the surface (converted to RGBA).
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
