@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <unistd.h>
 
 #include "audio_fixture.h"
 
@@ -143,7 +144,8 @@ class DecodeTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        dir = fs::path(OSTREL_BINARY_DIR) / "test-tmp" / "audio-decode";
+        // One folder per process: ctest runs the cases of this file side by side.
+        dir = fs::path(OSTREL_BINARY_DIR) / "test-tmp" / ("audio-decode-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
