@@ -15,7 +15,10 @@
 
 namespace ostrel::ui {
 
-void Dropdown::awake() { rectOf(&gameObject()); }
+void Dropdown::awake() {
+    rectOf(&gameObject());
+    list_ = nullptr;  // a copy does not share the original's open list
+}
 
 void Dropdown::remap(CloneMap& m) { m.remap(captionText); }
 
@@ -83,7 +86,7 @@ void Dropdown::show() {
     view->add<Image>()->color = {1, 1, 1, 0};
     GameObject* content = GameObject::create("Content", view);
     auto* cr = rectOf(content);
-    cr->setAnchors({0, 1}, {1, 1}).setPivot({0.5f, 1}).setSize({0, 0});
+    cr->setAnchors({0, 1}, {1, 1}).setPivot({0.5f, 1}).setSizeDelta({0, 0});
     auto* vl = content->add<VerticalLayout>();
     vl->fitContent = true;
     vl->spacing = 6;

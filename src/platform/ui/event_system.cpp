@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/harness_access.h"
@@ -202,6 +203,7 @@ void install() {
     static bool done = false;
     if (done) return;
     done = true;
+    render::registerResourceLoaders();
     input::Input::install();
     input::Input::addFrameListener([] { routeInput(); });
     render::addLayer(100, [] { drawCanvases(); });

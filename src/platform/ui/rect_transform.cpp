@@ -38,6 +38,10 @@ RectTransform& RectTransform::setSize(Vec2 s) {
     sizeDelta = {s.x - ps.x * (anchorMax.x - anchorMin.x), s.y - ps.y * (anchorMax.y - anchorMin.y)};
     return *this;
 }
+RectTransform& RectTransform::setSizeDelta(Vec2 d) {
+    sizeDelta = d;
+    return *this;
+}
 RectTransform& RectTransform::setWidth(float w) {
     Vec2 s = size();
     return setSize({w, s.y});

@@ -31,6 +31,7 @@ public:
     RectTransform& setPivot(Vec2 p);
     RectTransform& setPosition(Vec2 anchored);
     RectTransform& setSize(Vec2 size);  // the size it will have at the current anchors
+    RectTransform& setSizeDelta(Vec2 d);  // size beyond the anchors' span (stretched elements)
     RectTransform& setWidth(float w);
     RectTransform& setHeight(float h);
     // Fills the parent, inset by margins.

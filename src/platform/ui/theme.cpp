@@ -168,7 +168,7 @@ GameObject* makeSlider(GameObject* parent, const std::string& name, float minVal
     rectOf(o)->setSize(size);
     o->add<Image>()->color = {1, 1, 1, 0};  // catches presses over the whole slider
     GameObject* track = makeImage(o, "Track", t.palette.outline, {0, 16}, 8);
-    rectOf(track)->setAnchors({0, 0.5f}, {1, 0.5f}).setSize({0, 16});
+    rectOf(track)->setAnchors({0, 0.5f}, {1, 0.5f}).setSizeDelta({0, 16});
     GameObject* fill = makeImage(o, "Fill", t.palette.primary, {0, 16}, 8);
     rectOf(fill)->setAnchors({0, 0.5f}, {0, 0.5f}).setPivot({0, 0.5f});
     rectOf(fill)->sizeDelta = {0, 16};

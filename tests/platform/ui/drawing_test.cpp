@@ -107,5 +107,44 @@ TEST_F(UiDrawing, AnchorsPivotsAndStretchPlaceElements) {
     EXPECT_NEAR(bc->y, 20 + 25, 0.01);
 }
 
+TEST_F(UiDrawing, LandscapeScenesGetTheWideCanvas) {
+    Scenes::add({"Wide", [] {
+                     GameObject* c = ui::makeCanvas("Canvas");
+                     GameObject* bar = ui::makeImage(c, "Bar", Color{1, 0, 0, 1});
+                     rectOf(bar)->setAnchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).setSizeDelta({0, 100});
+                 },
+                 Orientation::Landscape});
+    Scenes::loadNow("Wide");
+    frames();
+    GameObject* bar = World::get().find("Bar");
+    EXPECT_EQ(ui::screenCenterOf(bar), (Vec2{640, 670}));
+    EXPECT_EQ(px(1270, 715)[0], 255);
+    EXPECT_EQ(px(640, 600)[0], 0);
+    EXPECT_EQ(ui::hitTest({1270, 715}), bar);
+}
+
+TEST_F(UiDrawing, ClonedElementsDrawAndWorkOnTheirOwn) {
+    int clicks = 0;
+    GameObject* pattern = ui::makeButton(canvas, "Pick()", "<b>One</b>", [&] { ++clicks; });
+    rectOf(pattern)->setPosition({0, 300});
+    GameObject* copy = pattern->clone(canvas);
+    rectOf(copy)->setPosition({0, -300});
+    copy->find("Text")->get<ui::Text>()->text = "Two";
+    frames();
+    EXPECT_EQ(ui::shownText(pattern), "One");
+    EXPECT_EQ(ui::shownText(copy), "Two");
+    Vec2 at = *ui::screenCenterOf(copy);
+    EXPECT_NEAR(at.y, 640 + 300, 0.01);
+    EXPECT_EQ(ui::hitTest(at), copy);
+    // The copy's button tints its own image.
+    input::inject::pointerDown(0, at);
+    frames();
+    EXPECT_NE(copy->get<ui::Image>()->stateTint, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(pattern->get<ui::Image>()->stateTint, (Color{1, 1, 1, 1}));
+    input::inject::pointerUp(0, at);
+    frames();
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace ostrel::test
