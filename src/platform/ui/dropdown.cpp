@@ -92,7 +92,7 @@ void Dropdown::show() {
     vl->spacing = 6;
     sv->content = cr;
     for (int k = 0; k < int(options.size()); ++k) {
-        GameObject* item = makeButton(content, "Item " + std::to_string(k), options[k], [this, k] { setValue(k); },
+        GameObject* item = makeButton(content, "Option(" + std::to_string(k) + ")", options[k], [this, k] { setValue(k); },
                                       k == value_ ? ButtonStyle::Primary : ButtonStyle::Ghost);
         item->add<LayoutElement>()->preferredHeight = itemH - 6;
     }

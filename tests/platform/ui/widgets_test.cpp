@@ -106,7 +106,7 @@ TEST_F(Widgets, DropdownChoosesByTapAndByHarness) {
     tap(*ui::screenCenterOf(d));
     auto* dd = d->get<ui::Dropdown>();
     ASSERT_TRUE(dd->expanded());
-    GameObject* item = World::get().find("Item 2");
+    GameObject* item = World::get().find("Option(2)");
     ASSERT_NE(item, nullptr);
     tap(*ui::screenCenterOf(item));
     frames();
