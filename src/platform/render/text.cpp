@@ -82,8 +82,18 @@ std::string fontFile(bool bold, bool italic) {
     return std::string(OSTREL_FONT_DIR) + "/" + name;
 }
 
+// Open fonts live as long as the process; they are closed at exit.
+struct FontCache {
+    std::map<std::tuple<bool, bool, int>, TTF_Font*> fonts;
+    ~FontCache() {
+        for (auto& [key, f] : fonts)
+            if (f) TTF_CloseFont(f);
+    }
+};
+
 TTF_Font* font(bool bold, bool italic, int size) {
-    static std::map<std::tuple<bool, bool, int>, TTF_Font*> cache;
+    static FontCache fc;
+    auto& cache = fc.fonts;
     size = std::clamp(size, 1, 400);
     auto key = std::make_tuple(bold, italic, size);
     auto it = cache.find(key);
