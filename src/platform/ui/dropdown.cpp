@@ -95,6 +95,10 @@ void Dropdown::show() {
         GameObject* item = makeButton(content, "Option(" + std::to_string(k) + ")", options[k], [this, k] { setValue(k); },
                                       k == value_ ? ButtonStyle::Primary : ButtonStyle::Ghost);
         item->add<LayoutElement>()->preferredHeight = itemH - 6;
+        if (auto* label = item->getInChildren<Text>()) {
+            label->fontSize = theme().bodySize;
+            label->bold = k == value_;
+        }
     }
     updateLayout();
     sv->scrollTo(content->child(size_t(std::max(0, value_))));

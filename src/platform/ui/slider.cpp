@@ -45,7 +45,11 @@ void Slider::updateVisuals() {
 
 void Slider::follow(const PointerEvent& e) {
     if (!interactable || !groupsInteractable(&gameObject())) return;
+    // The value runs along the handle's area when there is one, else the slider.
     auto* rt = gameObject().get<RectTransform>();
+    if (auto* h = handleRect.get())
+        if (GameObject* area = h->gameObject().parent(); area && area->get<RectTransform>())
+            rt = area->get<RectTransform>();
     Vec2 p{e.position.x, render::Display::canvasSize().y - e.position.y};
     Vec2 local = rt->canvasMatrix().inverse().apply(p);
     Rect r = rt->rect();

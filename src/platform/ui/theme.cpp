@@ -172,7 +172,10 @@ GameObject* makeSlider(GameObject* parent, const std::string& name, float minVal
     GameObject* fill = makeImage(o, "Fill", t.palette.primary, {0, 16}, 8);
     rectOf(fill)->setAnchors({0, 0.5f}, {0, 0.5f}).setPivot({0, 0.5f});
     rectOf(fill)->sizeDelta = {0, 16};
-    GameObject* handle = makeImage(o, "Handle", t.palette.surface, {48, 48});
+    // The handle moves inside an area inset by its radius, so it stays over the track.
+    GameObject* area = GameObject::create("HandleArea", o);
+    rectOf(area)->stretch(24, 0, 24, 0);
+    GameObject* handle = makeImage(area, "Handle", t.palette.surface, {48, 48});
     auto* hi = handle->get<Image>();
     hi->shape = ImageShape::Ellipse;
     hi->shadowOffset = 3;
@@ -202,6 +205,8 @@ GameObject* makeDropdown(GameObject* parent, const std::string& name, std::vecto
     arrow->get<Text>()->color = t.palette.primary;
     auto* d = o->add<Dropdown>();
     d->options = std::move(options);
+    label->get<Text>()->wrap = false;
+    label->get<Text>()->bestFit = true;
     d->captionText = label->get<Text>();
     d->setValue(0, false);
     d->onChange = std::move(onChange);
