@@ -126,7 +126,8 @@ Vec3 PointerEvent::worldPosition() const {
 
 void addWorldPicker(std::function<GameObject*(Vec2)> p) { pickers().push_back(std::move(p)); }
 
-GameObject* hitTest(Vec2 canvasPoint) {
+namespace {
+GameObject* raycastUi(Vec2 canvasPoint) {
     updateLayout();
     Vec2 p{canvasPoint.x, render::Display::canvasSize().y - canvasPoint.y};
     auto canvases = Canvas::ordered();
@@ -135,10 +136,14 @@ GameObject* hitTest(Vec2 canvasPoint) {
     return nullptr;
 }
 
-GameObject* pick(Vec2 canvasPoint) {
-    if (GameObject* ui = hitTest(canvasPoint)) return ui;
+}  // namespace
+
+GameObject* hitTest(Vec2 canvasPoint) {
+    if (GameObject* ui = raycastUi(canvasPoint)) return ui;
     return pickWorld(canvasPoint);
 }
+
+GameObject* pick(Vec2 canvasPoint) { return hitTest(canvasPoint); }
 
 void routeInput() {
     auto& all = fingers();

@@ -128,6 +128,27 @@ TEST_F(HitTest, ButtonFiresOnReleaseOverTheButtonItWasPressedOn) {
     EXPECT_EQ(n.b, 2);
 }
 
+TEST_F(HitTest, TwoFingersPressTwoButtonsAtOnce) {
+    Clicks n;
+    GameObject* a = ui::makeButton(canvas, "A()", "A", [&] { ++n.a; });
+    GameObject* b = ui::makeButton(canvas, "B()", "B", [&] { ++n.b; });
+    rectOf(a)->setPosition({0, 200});
+    rectOf(b)->setPosition({0, -200});
+    Vec2 pa = *ui::screenCenterOf(a), pb = *ui::screenCenterOf(b);
+    input::inject::pointerDown(0, pa);
+    input::inject::pointerDown(1, pb);
+    frames();
+    EXPECT_TRUE(a->get<ui::Button>()->pressed());
+    EXPECT_TRUE(b->get<ui::Button>()->pressed());
+    input::inject::pointerUp(1, pb);
+    frames();
+    EXPECT_EQ(n.b, 1);
+    EXPECT_EQ(n.a, 0);
+    input::inject::pointerUp(0, pa);
+    frames();
+    EXPECT_EQ(n.a, 1);
+}
+
 TEST_F(HitTest, TapOnTheLabelReachesTheButton) {
     int clicks = 0;
     GameObject* b = ui::makeButton(canvas, "Go()", "Go", [&] { ++clicks; });
@@ -160,8 +181,9 @@ TEST_F(HitTest, WorldSpritesWithHandlersReceiveDrags) {
     sr->sprite = render::Sprite::whole(render::Texture::solid(100, 100, {1, 1, 1, 1}));
     auto* d = piece->add<Dragged>();
     piece->transform().localPosition = {1, 1, 0};  // canvas (460, 540)
-    ASSERT_EQ(ui::pick({460, 540}), piece);
-    EXPECT_EQ(ui::pick({360, 640}), nullptr);
+    ASSERT_EQ(ui::hitTest({460, 540}), piece);
+    EXPECT_EQ(ui::hitTest({360, 640}), nullptr);
+    EXPECT_EQ(*ui::screenCenterOf(piece), (Vec2{460, 540}));
 
     drag({460, 540}, {560, 740});
     EXPECT_EQ(d->calls, (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
