@@ -1,15 +1,17 @@
 #include "app/scene_registry.h"
 
-#include "app/placeholder_home.h"
+#include "home/dev_score_game.h"
+#include "home/home_scene.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/dev_gallery.h"
 
 namespace ostrel::app {
 
 void registerScenes() {
-    Scenes::add({"Home", buildPlaceholderHome});
+    Scenes::add({"Home", home::buildHomeScene});
     // Developer scenes: reached only with --scene, never from the player's screens.
     Scenes::add({"WidgetGallery", ui::buildWidgetGallery});
+    Scenes::add({"DevScoreGame", home::buildDevScoreGame});
 }
 
 }  // namespace ostrel::app

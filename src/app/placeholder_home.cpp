@@ -1,9 +1,0 @@
-#include "app/placeholder_home.h"
-
-#include "platform/engine/object.h"
-
-namespace ostrel::app {
-
-void buildPlaceholderHome() { GameObject::create("HomeControl"); }
-
-}  // namespace ostrel::app

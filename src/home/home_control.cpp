@@ -1,0 +1,268 @@
+#include "home/home_control.h"
+
+#include <filesystem>
+
+#include "core/save/my_utils.h"
+#include "home/app_quit.h"
+#include "home/home_item.h"
+#include "home/localized_text.h"
+#include "home/unlock_game.h"
+#include "platform/input/input.h"
+#include "platform/l10n/l10n.h"
+#include "platform/physics/physics.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/canvas.h"
+#include "platform/utility/dialogs.h"
+#include "platform/utility/game_services.h"
+
+namespace ostrel {
+namespace {
+
+void initGameServices() {
+    utility::GameServices::init(std::filesystem::path(MyUtils::dataFolder()) / "leaderboards.db");
+}
+
+void show(const Ref<GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+void HomeControl::awake() {
+    publish("pickedLang", pickedLang);
+    publish("musicSong", musicSong);
+    publish("shownPanel", [this] { return shownPanel(); });
+    publish("unlocked", [this] { return std::string(unlocked() ? "true" : "false"); });
+    publish("servicesCreated", std::function<std::string()>([] { return std::string(tempSave::_CreatedGeneral ? "true" : "false"); }));
+    publish("quitRequests", std::function<std::string()>([] { return std::to_string(home::quitRequests()); }));
+}
+
+// Start-up, every time the home scene loads.
+void HomeControl::start() {
+    Time::setTargetFrameRate(120);
+    if (!utility::GameServices::initialised()) initGameServices();
+    // The scene is registered as portrait.
+    physics::setGravity({0, -9.81f});
+    Time::setTimeScale(1);
+    CallAllContainerToBeHided();
+    CheckTheLanguage();
+}
+
+void HomeControl::CheckTheLanguage() {
+    pickedLang = MyUtils::getSaveInt(theLangKey, 1000);
+    // Anything outside the list means no language was chosen yet (a negative
+    // number too: it must never index the list).
+    if (pickedLang < 0 || pickedLang >= int(_LangList.size())) {
+        show(_LangCTN, true);
+        return;
+    }
+    l10n::setLanguage(_LangList[pickedLang]);
+    WhenDoneCheckLanguage();
+}
+
+void HomeControl::ChooseALang(int lid) {
+    if (lid < 0 || lid >= int(_LangList.size())) return;
+    MyUtils::updateSaveInt(theLangKey, lid);
+    pickedLang = lid;
+    l10n::setLanguage(_LangList[lid]);
+    WhenDoneCheckLanguage();
+}
+
+void HomeControl::ShowLangPick() {
+    CallAllContainerToBeHided();
+    show(_LangCTN, true);
+}
+
+void HomeControl::WhenDoneCheckLanguage() {
+    LocalizedText::refreshAll();
+    if (theCurrentLangDisplay) theCurrentLangDisplay->text = l10n::language();
+    CallAllContainerToBeHided();
+    CheckTheGDPR();
+}
+
+void HomeControl::CheckTheGDPR() {
+    if (MyUtils::getSaveInt(_GDPRKey, 0) < 10) {
+        show(_GDPRDialog, true);
+        return;
+    }
+    WhenDoneCheckGDPR();
+}
+
+void HomeControl::ClickAcceptGDPR() {
+    MyUtils::updateSaveInt(_GDPRKey, 1000);
+    WhenDoneCheckGDPR();
+}
+
+void HomeControl::WhenDoneCheckGDPR() {
+    CallAllContainerToBeHided();
+    CheckTheDisplayForLock();
+    createServices();
+    ShowMainSC();
+    checkShowGoodies();
+    if (dmManager && dmManager->NewMissionsForToday() && unlocked() && dlDisplay) dlDisplay->CallShowDialog();
+    if (dlDisplay) dlDisplay->CheckIndicators();
+}
+
+// The persistent service objects, once a run; later visits find them.
+void HomeControl::createServices() {
+    if (!tempSave::_CreatedGeneral) {
+        const std::pair<const Ref<GameObject>*, const std::string*> services[] = {
+            {&_PRFAds, &tempSave::_AdObjectName},
+            {&_PRFPromo, &tempSave::_PromoObjectName},
+            {&_PRFDaily, &tempSave::_DailyMissionName},
+        };
+        for (auto& [pattern, name] : services) {
+            if (!*pattern) continue;
+            GameObject* o = (*pattern)->clone();
+            o->setName(*name);
+            o->setActive(true);
+            World::get().keepAcrossScenes(o);
+        }
+        GameObject* daily = World::get().find(tempSave::_DailyMissionName);
+        dmManager.reset(daily, findService<DailyMissionService>(daily));
+        if (dmManager) dmManager->CallInit();
+        tempSave::_CreatedGeneral = true;
+    } else {
+        GameObject* daily = World::get().find(tempSave::_DailyMissionName);
+        dmManager.reset(daily, findService<DailyMissionService>(daily));
+    }
+}
+
+void HomeControl::CallAllContainerToBeHided() {
+    for (auto* p : {&_CTNMain, &_CTNCasual, &_CTNGoodies, &_CTNOnline, &_CTNMulti, &_LangCTN, &_GDPRDialog})
+        show(*p, false);
+    if (ulControl) show(ulControl->myDisplay, false);
+}
+
+void HomeControl::CheckTheDisplayForLock() {
+    const bool on = unlocked();
+    show(_UnlockGame, !on);
+    show(_HFooter, on);
+    for (size_t i = 0; i < cdGame.size(); ++i) {
+        if (!cdGame[i]) continue;
+        auto* group = cdGame[i]->get<ui::CanvasGroup>();
+        if (!group) group = cdGame[i]->add<ui::CanvasGroup>();
+        group->alpha = on ? 1.f : 0.4f;
+        if (i < gNamesTxt.size()) show(gNamesTxt[i], on);
+    }
+    if (!on) return;
+    for (int k = 0; k < tempSave::kGameCount; ++k)
+        if (_GItems[k] && _GIcon[k]) _GItems[k]->SetMeUp(k, _GIcon[k]);
+}
+
+void HomeControl::ShowMainSC() {
+    CallAllContainerToBeHided();
+    show(_CTNMain, true);
+}
+
+void HomeControl::showLockedDialog() {
+    utility::Dialogs::alert(l10n::translate("Locked_Title"), l10n::translate("Locked_Text"),
+                            l10n::translate("Btn_OK"));
+}
+
+GameObject* HomeControl::groupPanel(int grID) const {
+    switch (grID) {
+        case 0: return _CTNCasual.get();
+        case 1: return _CTNGoodies.get();
+        case 2: return _CTNOnline.get();
+        case 3: return _CTNMulti.get();
+    }
+    return nullptr;
+}
+
+void HomeControl::pickAGroup(int grID) {
+    if (!unlocked()) {
+        showLockedDialog();
+        return;
+    }
+    CallAllContainerToBeHided();
+    if (grID == kVibeGroup) {
+        startSequence(toAScene("Vibe"));
+    } else if (GameObject* panel = groupPanel(grID)) {
+        MakeFadeCTN(panel);
+    }
+}
+
+void HomeControl::MakeFadeCTN(GameObject* panel) {
+    auto* group = panel->get<ui::CanvasGroup>();
+    if (!group) group = panel->add<ui::CanvasGroup>();
+    group->alpha = 0;
+    panel->setActive(true);
+    Ref<ui::CanvasGroup> g(group);
+    tween::value(panel, kFadeSeconds, 0.f, 1.f, [g](float a) {
+        if (g) g->alpha = a;
+    });
+}
+
+void HomeControl::pickAGame(int gID) {
+    tempSave::playingGame = gID;
+    startSequence(toAScene("GM" + std::to_string(gID)));
+}
+
+void HomeControl::ClickGoToAScence(const std::string& scn) { startSequence(toAScene(scn)); }
+
+Task HomeControl::toAScene(std::string sn) {
+    // A button whose scene is not in this build must not leave the player
+    // on the loading panel.
+    if (!Scenes::exists(sn)) {
+        log::warn("no scene named '" + sn + "'");
+        ShowMainSC();
+        co_return;
+    }
+    CallAllContainerToBeHided();
+    show(_Loading, true);
+    co_await endOfFrame();
+    Scenes::load(sn);
+}
+
+void HomeControl::ClickPlayUnlockGame() {
+    CallAllContainerToBeHided();
+    if (ulControl) ulControl->CallToPlay();
+}
+
+void HomeControl::ClickOpenDailyMission() {
+    if (!unlocked()) {
+        showLockedDialog();
+        return;
+    }
+    if (dlDisplay) dlDisplay->CallShowDialog();
+}
+
+void HomeControl::ClickShowLeaderboard() {
+    if (utility::GameServices::initialised())
+        utility::GameServices::showLeaderboards();
+    else
+        initGameServices();  // pressed again once it is ready
+}
+
+void HomeControl::checkShowGoodies() {
+    if (!unlocked()) return;
+    const int count = MyUtils::getSaveInt(tempSave::_OpenCountKey, 0);
+    if (count > 2) {
+        const int song = Random::range(0, int(tempSave::SongList.size()));
+        if (homeMusic) {
+            homeMusic->setClip(MyUtils::ASongFromResource(song));
+            homeMusic->play();
+        }
+        musicSong = song;
+    }
+    MyUtils::updateSaveInt(tempSave::_OpenCountKey, count + 1);
+}
+
+void HomeControl::update() {
+    if (input::Input::backPressed() && _CTNMain && _CTNMain->activeInHierarchy()) home::quitApp();
+}
+
+std::string HomeControl::shownPanel() const {
+    const std::pair<const Ref<GameObject>*, const char*> panels[] = {
+        {&_CTNMain, "_CTNMain"},     {&_CTNCasual, "_CTNCasual"}, {&_CTNGoodies, "_CTNGoodies"},
+        {&_CTNOnline, "_CTNOnline"}, {&_CTNMulti, "_CTNMulti"},   {&_LangCTN, "_LangCTN"},
+        {&_GDPRDialog, "_GDPRDialog"}, {&_Loading, "_Loading"},
+    };
+    for (auto& [p, name] : panels)
+        if (*p && (*p)->activeSelf()) return name;
+    if (ulControl && ulControl->myDisplay && ulControl->myDisplay->activeSelf()) return "myDisplay";
+    return "";
+}
+
+}  // namespace ostrel
