@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engine/object.h"
+#include "platform/engine/scene.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
@@ -212,6 +213,13 @@ void install() {
     input::Input::install();
     input::Input::addFrameListener([] { routeInput(); });
     render::addLayer(100, [] { drawCanvases(); });
+    // A new scene starts with no text being edited and no finger on anything.
+    Scenes::addLoadListener([](const std::string&, bool before) {
+        if (!before) return;
+        if (TextInput* t = TextInput::focused()) t->deactivate();
+        input::Input::setTextEntry(false);
+        fingers().clear();
+    });
 }
 
 }  // namespace ostrel::ui

@@ -14,7 +14,7 @@ struct State {
     std::map<SDL_FingerID, int> slots;  // SDL finger -> our finger number
     bool mouseDown = false;
     SDL_Sensor* sensor = nullptr;
-    bool textOn = false;
+    bool textOn = true;  // SDL starts with text entry on; the first pump turns it off
     bool left = false, right = false, up = false, down = false;
 };
 State& st() {
