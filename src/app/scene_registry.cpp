@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "games/arcade/angle_jump/ag_scene.h"
 #include "home/dev_score_game.h"
 #include "home/home_scene.h"
 #include "platform/engine/scene.h"
@@ -9,6 +10,7 @@ namespace ostrel::app {
 
 void registerScenes() {
     Scenes::add({"Home", home::buildHomeScene});
+    Scenes::add({"GM17", buildAngleJumpScene});
     // Developer scenes: reached only with --scene, never from the player's screens.
     Scenes::add({"WidgetGallery", ui::buildWidgetGallery});
     Scenes::add({"DevScoreGame", home::buildDevScoreGame});

@@ -1,0 +1,62 @@
+#include "games/arcade/angle_jump/ag_ball.h"
+
+#include <cmath>
+
+#include "games/arcade/angle_jump/ag_control.h"
+#include "games/arcade/angle_jump/ag_planet.h"
+#include "games/arcade/frame/panels.h"
+#include "platform/render/camera.h"
+
+namespace ostrel {
+
+void AG_Ball::awake() {
+    publish("jumping", jumping);
+    publish("canJump", canJump);
+}
+
+// Launch: the planet under the ball stops, and the ball leaves it keeping the
+// direction the planet faced at the tap.
+void AG_Ball::update() {
+    if (!arcade::tapBegan() || !canJump) return;
+    GameObject* parent = gameObject().parent();
+    if (parent)
+        if (auto* planet = parent->get<AG_Planet>()) planet->imActive = false;
+    if (aControl && aControl->_PlayLayout) gameObject().setParent(aControl->_PlayLayout.get(), true);
+    jumping = true;
+    canJump = false;
+    if (_Sound) _Sound->play();
+}
+
+// Flight: one straight move per physics step along the ball's own axes; a
+// ball that no camera sees any more ends the game.
+void AG_Ball::fixedUpdate() {
+    if (!jumping) return;
+    float rad = gameObject().worldRotation() * kDegToRad;
+    float c = std::cos(rad), s = std::sin(rad);
+    float dt = Time::fixedDeltaTime();
+    Vec3 p = gameObject().worldPosition();
+    p.x += (jvector.x * c - jvector.y * s) * dt;
+    p.y += (jvector.x * s + jvector.y * c) * dt;
+    gameObject().setWorldPosition(p);
+
+    // The scene has one camera: the game's view.
+    render::Camera* cam = aControl ? aControl->camera() : nullptr;
+    bool seen = false;
+    if (_Renderer && cam && _Renderer->drawn()) {
+        Vec2 mn, mx;
+        _Renderer->worldBounds(mn, mx);
+        seen = cam->sees(mn, mx);
+    }
+    if (!seen) {
+        jumping = false;
+        if (aControl) aControl->beginGameOver();
+    }
+}
+
+void AG_Ball::remap(CloneMap& m) {
+    m.remap(aControl);
+    m.remap(_Sound);
+    m.remap(_Renderer);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,34 @@
+// One planet of the chain: it spins while the ball sits on it, and parks a
+// ball that reaches it (or ends the game when it is a skull planet).
+#pragma once
+#include <memory>
+
+#include "platform/engine/engine.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace ostrel {
+
+class AG_Control;
+
+class AG_Planet : public Behaviour<AG_Planet> {
+public:
+    Ref<AG_Control> aControl;               // set when the pool is created
+    bool imActive = false;                  // spinning: the ball sits on it
+    Ref<render::SpriteRenderer> _Mem;       // the member picture
+    Ref<render::SpriteRenderer> _Arrow;     // shows the launch direction
+    Ref<GameObject> _Skull;                 // shown on a deadly planet
+    float rAngle = 0;                       // degrees per second, + counter-clockwise
+    bool deadZone = false;
+
+    void awake() override;
+    void update() override;
+    void onTriggerEnter(GameObject& other) override;
+
+    void SetThisUp(Color TheCL, float theAG, std::shared_ptr<render::Sprite> theMem, bool imDead);
+    Task GetTheBall(GameObject* ball);
+
+    void remap(CloneMap& m) override;
+    const char* typeName() const override { return "AG_Planet"; }
+};
+
+}  // namespace ostrel

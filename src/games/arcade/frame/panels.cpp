@@ -1,0 +1,35 @@
+#include "games/arcade/frame/panels.h"
+
+#include "games/arcade/frame/arcade_state.h"
+#include "platform/input/input.h"
+
+namespace ostrel::arcade {
+
+const char* arcadeStateName(ArcadeState s) {
+    switch (s) {
+        case ArcadeState::Loading: return "Loading";
+        case ArcadeState::Ready: return "Ready";
+        case ArcadeState::Playing: return "Playing";
+        case ArcadeState::Over: return "Over";
+    }
+    return "?";
+}
+
+void hidePanels(std::initializer_list<GameObject*> panels) {
+    for (GameObject* p : panels)
+        if (p) p->setActive(false);
+}
+
+void showPanel(GameObject* panel) {
+    if (panel) panel->setActive(true);
+}
+
+bool tapBegan() { return input::Input::pointerDown(); }
+
+bool firstTap(GameObject* pregame) {
+    if (!tapBegan()) return false;
+    if (pregame) pregame->setActive(false);
+    return true;
+}
+
+}  // namespace ostrel::arcade

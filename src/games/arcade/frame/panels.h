@@ -1,0 +1,22 @@
+// The panels of an arcade game: the instructions shown until the first tap
+// (`_Pregame`), the play field with its score (`_PlayLayout`), the
+// end-of-game panel (`_YouWin`) and, in some games, `_Loading`. A panel is
+// an object shown or hidden as a whole.
+#pragma once
+#include <initializer_list>
+
+#include "platform/engine/object.h"
+
+namespace ostrel::arcade {
+
+// Hides every panel given; missing ones are skipped.
+void hidePanels(std::initializer_list<GameObject*> panels);
+void showPanel(GameObject* panel);
+
+// The first tap: true in the frame in which the primary button or a touch
+// goes down anywhere on the screen. When it is, `pregame` is hidden.
+bool firstTap(GameObject* pregame);
+// A tap began this frame (the press, not the release).
+bool tapBegan();
+
+}  // namespace ostrel::arcade
