@@ -74,9 +74,7 @@ Rect RectTransform::rect() const {
 void RectTransform::place() {
     GameObject& o = gameObject();
     Vec3& lp = o.transform().localPosition;
-    // Someone moved the object since the last pass: keep that move.
     Vec2 now{lp.x, lp.y};
-    if (!(now == lastWritten_)) anchoredPosition = anchoredPosition + (now - lastWritten_);
     if (o.get<Canvas>()) {
         lastWritten_ = now;
         return;
@@ -89,6 +87,9 @@ void RectTransform::place() {
                    r.y + r.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
         }
     }
+    // Someone placed the object since the last pass (a tween, a game moving
+    // it): that local position stands, and the anchored position follows it.
+    if (!(now == lastWritten_)) anchoredPosition = now - ref;
     Vec2 pos = ref + anchoredPosition;
     lp.x = pos.x;
     lp.y = pos.y;

@@ -6,8 +6,9 @@
 // UI elements turn and grow like any object.
 //
 // The layout pass writes the object's local position from these fields once
-// a frame; moving transform().localPosition in between (tweens do) moves the
-// anchored position by the same amount.
+// a frame. Setting transform().localPosition in between (tweens, games)
+// places the pivot relative to the parent's pivot, and the anchored position
+// is taken from there.
 #pragma once
 #include <array>
 

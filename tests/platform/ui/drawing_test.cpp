@@ -105,6 +105,17 @@ TEST_F(UiDrawing, AnchorsPivotsAndStretchPlaceElements) {
     EXPECT_EQ(px(720 - 20 - 150, 20 + 60)[0], 0);
     auto bc = ui::screenCenterOf(bar);
     EXPECT_NEAR(bc->y, 20 + 25, 0.01);
+
+    // A local position set directly is relative to the parent's pivot (the
+    // canvas centre), whatever the anchors; the anchored position follows.
+    panel->transform().localPosition = {100, -200, 0};
+    frames();
+    EXPECT_EQ(*ui::screenCenterOf(panel), (Vec2{360 + 100 - 150, 640 + 200 + 50}));
+    EXPECT_EQ(rectOf(panel)->anchoredPosition, (Vec2{100 - 360, -200 - 640}));
+    // Moving it by world position works the same way.
+    panel->setWorldPosition({360, 640, 0});
+    frames();
+    EXPECT_EQ(*ui::screenCenterOf(panel), (Vec2{360 - 150, 640 + 50}));
 }
 
 TEST_F(UiDrawing, LandscapeScenesGetTheWideCanvas) {
