@@ -1,0 +1,34 @@
+#include "games/music/feel_the_beat/ftb_citem.h"
+
+#include "games/music/feel_the_beat/ftb_control.h"
+
+namespace ostrel {
+
+void FTBCItem::awake() { publish("myID", myID); }
+
+void FTBCItem::SetMeUp(int theID, const std::string& sName, int sCost, FTBControl* ctrl) {
+    myID = theID;
+    if (myTitle) myTitle->text = sName;
+    if (myPrice) myPrice->text = std::to_string(sCost);
+    cControl = ctrl;
+}
+
+void FTBCItem::ChangeTheSongStatus(bool avai) {
+    if (icPlay) icPlay->setActive(avai);
+    if (icDown) icDown->setActive(!avai);
+    if (priceTag) priceTag->setActive(!avai);
+}
+
+void FTBCItem::ClickMe() {
+    if (cControl) cControl->PickASong(myID);
+}
+
+void FTBCItem::remap(CloneMap& m) {
+    m.remap(myTitle);
+    m.remap(myPrice);
+    m.remap(icDown);
+    m.remap(icPlay);
+    m.remap(priceTag);
+}
+
+}  // namespace ostrel

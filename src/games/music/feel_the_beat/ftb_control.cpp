@@ -1,0 +1,278 @@
+#include "games/music/feel_the_beat/ftb_control.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "core/save/my_utils.h"
+#include "games/music/feel_the_beat/ftb_citem.h"
+#include "games/music/feel_the_beat/ftb_play.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/theme.h"
+#include "platform/utility/dialogs.h"
+
+namespace ostrel {
+namespace fs = std::filesystem;
+
+namespace {
+void removeIfThere(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+}  // namespace
+
+std::vector<std::string> loadFeelTheBeatSongs() {
+    std::vector<std::string> titles;
+    if (auto text = Resources::text("music/feel_the_beat_songs")) {
+        std::istringstream in(*text);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == '#') continue;
+            titles.push_back(line);
+        }
+    } else {
+        log::warn("Feel the beat: no song list in the content; stand-in titles are shown");
+    }
+    if (titles.size() != FTBControl::kSongCount)
+        log::warn("Feel the beat: the song list has " + std::to_string(titles.size()) + " titles, not 35");
+    titles.resize(FTBControl::kSongCount);
+    for (size_t i = 0; i < titles.size(); ++i)
+        if (titles[i].empty()) titles[i] = "Song " + std::to_string(i + 1);
+    return titles;
+}
+
+void FTBControl::awake() {
+    publish("pickingItem", pickingItem);
+    publish("downloading", downloading);
+    publish("downloadedCount", [this] {
+        int n = 0;
+        for (bool b : _SongIsDownloaded) n += b;
+        return std::to_string(n);
+    });
+}
+
+void FTBControl::start() {
+    InitStuffs();
+    ShowTheList();
+}
+
+void FTBControl::InitStuffs() {
+    if (initialised_) return;
+    initialised_ = true;
+    // 1. The local folder.
+    _SaveFolder = MyUtils::dataFolder() + "/FeelTheBeat/";
+    std::error_code ec;
+    fs::create_directories(_SaveFolder, ec);
+    if (ec) log::warn("Feel the beat: cannot create " + _SaveFolder + ": " + ec.message());
+    // 2. The coin balance.
+    if (fManager) fManager->CheckCollect();
+    // 3. Where the songs are in the bucket.
+    storageRef_ = storage::root().child("OstrelGame").child("FeelTheBeat");
+    // 4-5. The rows, highest id first.
+    if (_SongLib.empty()) _SongLib = loadFeelTheBeatSongs();
+    _SongIsDownloaded.assign(kSongCount, false);
+    rows_.assign(kSongCount, nullptr);
+    if ((!_ItemPrefab && !_ItemBuilder) || !_Scroller) return;
+    for (int id = kSongCount - 1; id >= 0; --id) {
+        GameObject* row = _ItemBuilder ? _ItemBuilder(_Scroller.get()) : _ItemPrefab->clone(_Scroller.get());
+        row->setName("PickASong(" + std::to_string(id) + ")");
+        row->setActive(true);
+        auto* item = row->get<FTBCItem>();
+        if (!item) continue;
+        item->SetMeUp(id, _SongLib[id], priceOfASong, this);
+        Ref<FTBCItem> ref(item);
+        if (auto* b = row->get<ui::Button>()) b->onClick = [ref] { if (ref) ref->ClickMe(); };
+        rows_[id] = item;
+    }
+    ui::rebuildLayout(_Scroller.get());
+}
+
+void FTBControl::ShowTheList() {
+    if (_AllContainer)
+        for (auto& ch : _AllContainer->children()) ch->setActive(false);
+    if (_Collection) _Collection->setActive(true);
+    CheckAvaiOfSong();
+}
+
+void FTBControl::CheckAvaiOfSong() {
+    _SongIsDownloaded.assign(kSongCount, false);
+    for (int id = 0; id < kSongCount; ++id) {
+        std::error_code ec;
+        const std::string song = PathOfThisSong(id);
+        bool avai = fs::is_regular_file(song, ec);
+        if (avai) {
+            auto size = fs::file_size(song, ec);
+            bool whole = !ec && size >= 200 && fs::is_regular_file(PathOfThisTxt(id), ec);
+            if (!whole) {
+                avai = false;
+                removeIfThere(song);
+            }
+        }
+        _SongIsDownloaded[id] = avai;
+        if (rows_.size() > size_t(id) && rows_[id]) rows_[id]->ChangeTheSongStatus(avai);
+    }
+}
+
+void FTBControl::PickASong(int sid) {
+    if (sid < 0 || sid >= kSongCount || downloading) return;
+    pickingItem = sid;
+    if (_SongIsDownloaded[sid]) {
+        if (_Collection) _Collection->setActive(false);
+        if (pManager) pManager->LetsPlayThisSong(sid, PathOfThisSong(sid), PathOfThisTxt(sid));
+        return;
+    }
+    // Paid before (a download that failed, was cancelled or went bad): no second payment.
+    if (MyUtils::getSaveBool(boughtKey(sid))) {
+        startDownload();
+        return;
+    }
+    utility::Dialogs::show("Download!",
+                           "Spend " + std::to_string(priceOfASong) + " coins for the song " + _SongLib[sid] + "?",
+                           {"YES", "NO"}, [this](int b) { DialogDownloadSong(b); });
+}
+
+void FTBControl::DialogDownloadSong(int bid) {
+    if (bid != 0 || !fManager) return;
+    if (!fManager->SpendCash(priceOfASong)) return;  // the wallet tells the player
+    MyUtils::updateSaveInt(boughtKey(pickingItem), 100);
+    startDownload();
+}
+
+void FTBControl::DialogReDownload(int bid) {
+    if (bid == 0) startDownload();
+}
+
+void FTBControl::startDownload() {
+    if (pickingItem < 0 || downloading) return;
+    downloadSeq_ = startSequence(RunTheDownload());
+}
+
+Task FTBControl::RunTheDownload() {
+    const int id = pickingItem;
+    downloading = true;
+    retryShown_ = false;
+    if (_DLTitle) _DLTitle->text = _SongLib[id];
+    showFileProgress(0, 0, 0);
+    showFileProgress(1, 0, 0);
+    if (_DownloadDialog) _DownloadDialog->setActive(true);
+    co_await endOfFrame();
+
+    // The timing file first.
+    removeIfThere(PathOfThisTxt(id));
+    auto txtUrl = storageRef_.child(_FeelBeatPrefix + std::to_string(id) + "time.txt").getDownloadUrl();
+    co_await waitFor(txtUrl);
+    if (!txtUrl->isCompleted()) {
+        failDownload(txtUrl->error());
+        co_return;
+    }
+    fetchIndex_ = 0;
+    co_await DownloadAFileToPath(txtUrl->url(), PathOfThisTxt(id), true);
+
+    // Then the song; the list decides afterwards whether both arrived.
+    removeIfThere(PathOfThisSong(id));
+    auto mp3Url = storageRef_.child(_FeelBeatPrefix + std::to_string(id) + ".mp3").getDownloadUrl();
+    co_await waitFor(mp3Url);
+    if (!mp3Url->isCompleted()) {
+        failDownload(mp3Url->error());
+        co_return;
+    }
+    fetchIndex_ = 1;
+    co_await DownloadAFileToPath(mp3Url->url(), PathOfThisSong(id), true);
+
+    downloading = false;
+    ShowTheList();
+    if (_DownloadDialog) _DownloadDialog->setActive(false);
+}
+
+Task FTBControl::DownloadAFileToPath(std::string theLink, std::string thePath, bool downloadNew) {
+    fetch_ = net::download(theLink, thePath);
+    auto req = fetch_;
+    co_await waitFor(req);
+    if (req->succeeded()) {
+        showFileProgress(fetchIndex_, req->receivedBytes(), req->receivedBytes());
+    } else {
+        if (pManager) pManager->WriteToLog("\n" + thePath + ": " + req->error());
+        if (downloadNew && !retryShown_) {
+            retryShown_ = true;
+            ShowRedownload();
+        }
+    }
+    fetch_.reset();
+}
+
+void FTBControl::failDownload(const std::string& why) {
+    if (pManager) pManager->WriteToLog("\n" + why);
+    downloading = false;
+    ShowRedownload();
+    if (_DownloadDialog) _DownloadDialog->setActive(false);
+}
+
+void FTBControl::update() {
+    // The bar of the file on its way: bytes so far of the announced length.
+    if (!fetch_ || fetch_->isDone()) return;
+    size_t total = 0;
+    std::string len = fetch_->header("Content-Length");
+    if (!len.empty()) {
+        try {
+            total = static_cast<size_t>(std::stoull(len));
+        } catch (...) {
+            total = 0;
+        }
+    }
+    showFileProgress(fetchIndex_, fetch_->receivedBytes(), total);
+}
+
+void FTBControl::showFileProgress(int file, size_t received, size_t total) {
+    if (_DLBar[file]) _DLBar[file]->fillAmount = total > 0 ? std::min(1.0f, float(double(received) / total)) : 0.f;
+    if (_DLBytes[file]) _DLBytes[file]->text = byteProgress(received, total);
+}
+
+std::string FTBControl::byteProgress(size_t received, size_t total) {
+    auto size = [](size_t b) {
+        char buf[32];
+        if (b < 1024)
+            std::snprintf(buf, sizeof buf, "%zu B", b);
+        else if (b < 1024 * 1024)
+            std::snprintf(buf, sizeof buf, "%.1f KB", b / 1024.0);
+        else
+            std::snprintf(buf, sizeof buf, "%.1f MB", b / (1024.0 * 1024.0));
+        return std::string(buf);
+    };
+    if (total == 0) return received == 0 ? "waiting" : size(received);
+    return size(received) + " of " + size(total);
+}
+
+void FTBControl::ShowRedownload() {
+    utility::Dialogs::show("Error!", "Oops, connecting error", {"Try again", "Cancel"},
+                           [this](int b) { DialogReDownload(b); });
+}
+
+void FTBControl::CancelTheDowload() {
+    stopSequence(downloadSeq_);
+    // A file still on its way must not land after the player gave up on it.
+    if (fetch_) fetch_->cancel();
+    fetch_.reset();
+    downloading = false;
+    if (_DownloadDialog) _DownloadDialog->setActive(false);
+    if (_Collection) _Collection->setActive(true);
+}
+
+std::string FTBControl::PathOfThisSong(int id) const {
+    return _SaveFolder + _FeelBeatPrefix + std::to_string(id) + ".mp3";
+}
+
+std::string FTBControl::PathOfThisTxt(int id) const {
+    return _SaveFolder + _FeelBeatPrefix + std::to_string(id) + "time.txt";
+}
+
+void FTBControl::SongCannotBePlayed(int id) {
+    removeIfThere(PathOfThisSong(id));
+    removeIfThere(PathOfThisTxt(id));
+    ShowTheList();
+    utility::Dialogs::alert("Oops!", "This song cannot be played. Download it again to play it.");
+}
+
+}  // namespace ostrel

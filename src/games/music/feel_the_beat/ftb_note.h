@@ -1,0 +1,33 @@
+// One note of Feel the beat: an orb with a decor ring and two wings. When
+// it is caught the orb goes and the wings fly apart and fade.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "platform/engine/clone_map.h"
+#include "platform/engine/object.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace ostrel {
+
+class FTBNote : public Behaviour<FTBNote> {
+public:
+    static constexpr int kStyles = 5;
+    Ref<render::SpriteRenderer> myORB, myDecor, _LineLeft, _LineRight;
+    Ref<GameObject> _RLeft, _RRight;
+    std::array<std::shared_ptr<render::Sprite>, kStyles> _SPROrb;
+    std::array<Color, kStyles> _CLR;
+    bool imCatched = false;
+    int myCurrentStyle = 0;
+    float _DToGetAway = 120;  // units the wings fly apart
+    float _TToShow = 0.6f;    // seconds
+
+    void awake() override;
+    void ShowWhenCatch();
+    void ChangeMyStyle(int style);
+
+    void remap(CloneMap& m) override;
+    const char* typeName() const override { return "FTBNote"; }
+};
+
+}  // namespace ostrel

@@ -1,0 +1,103 @@
+// Feel the beat's player: one downloaded song, notes scrolling toward the
+// ship in time with the music, catches scored by closeness, the first note
+// that gets past ending the song, and the best score of each song.
+//
+// The note group follows the music's own clock (the audio source's time,
+// smoothed where a device reports it in buffer steps), so a note with time
+// t reaches the ship when the audio is t seconds in, however the frames fall.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/text.h"
+
+namespace ostrel {
+
+class FTBControl;
+class FTBNote;
+class FTBCatcher;
+class FTBPad;
+
+class FTBPlay : public Behaviour<FTBPlay> {
+public:
+    static constexpr float theDelayToStart = 0.4f;  // seconds between the start of play and the audio
+    static constexpr float _MoveSpeed = 160;        // units per second
+    static constexpr float _DChangeStyle = 0.5f;    // seconds of gap that move to the next style
+    static constexpr float _MRight = 145, _MLeft = -145;
+    static constexpr float _VariX = 300;            // units of spread per second of gap
+    static constexpr std::array<int, 3> pointByQuality{10, 6, 3};
+    static constexpr const char* _LeaderboardID = "RhythmGame";
+
+    int thePlayingSongID = -1;
+    std::string thePathOfSong, thePathOfTime;
+    std::vector<float> theTimingNode;
+    int theSCORE = 0;
+    bool wePlaying = false;
+    double _EndTime = 0;
+    int countingPool = 0, countingStyle = 0;
+    std::vector<int> _StyleArray;
+    float _LastNodeTime = 0, _LastX = 0;
+    float _StartY = -180;
+    std::string _NoteName = "NOTE";
+
+    std::vector<Ref<FTBNote>> _Pool;
+    Ref<GameObject> _NoteGroup, _Ship;
+    Ref<FTBCatcher> _ShipCatcher, _MissCatcher;
+    Ref<FTBPad> _Pad;
+    Ref<FTBControl> cControl;
+    Ref<audio::AudioSource> _Audio;
+    Ref<GameObject> _Camera;
+    Ref<GameObject> _PlayUI, _TheGUI, _PlayOBJs, _Instruction, _Over, _TLog, _Loading;
+    Ref<ui::Text> _CountdownTimer, _ScoreText, cScore, bScore, _LogText;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+
+    void LetsPlayThisSong(int sid, const std::string& sPath, const std::string& tPath);
+    void WriteToLog(const std::string& str);
+    void ItsTimeToStartPlay();
+    void ASuccesCatch(int tapQuality);
+    void AMissCatch();
+    void ReUseAnOrb(FTBNote* thatOrb);
+    void ClickQuit();
+    void ClickReplayGame();
+    void ClickCallShowLog();
+    void ClickCloseLog();
+    const std::string& logText() const { return log_; }
+
+    // Used by the steps above; public for the tests.
+    void PrepareTheSong();
+    void FixOrb(FTBNote* note);
+    // Where the song is, seconds of audio (negative before the audio starts).
+    double musicTime() const { return musicClock_; }
+    static std::string bestKey(int id) { return _LeaderboardID + std::to_string(id); }
+    // The result texts for a score against the stored best, saving a new best.
+    void showResult();
+
+    const char* typeName() const override { return "FTBPlay"; }
+
+private:
+    Task RunThePreload();
+    Task RunTheMusic();
+    Task MakeGameOver();
+    void endPlay();
+    void showLogTail();
+    void advanceMusicClock();
+    std::vector<FTBNote*> pool() const;
+    std::shared_ptr<const audio::Clip> clip_;
+    std::string log_;
+    int logPresses_ = 0;
+    double playStart_ = 0;
+    double musicClock_ = 0;
+    double lastAudioReading_ = -1;
+    bool audioStarted_ = false, audioJustStarted_ = false;
+    SequenceId musicSeq_ = 0;
+};
+
+}  // namespace ostrel

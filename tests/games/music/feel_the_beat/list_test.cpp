@@ -1,0 +1,163 @@
+// The song list: availability, row order, the purchase, the download and
+// the remembered payment.
+#include <filesystem>
+
+#include "core/save/my_utils.h"
+#include "ftb_fixture.h"
+#include "platform/net/http.h"
+#include "platform/services/services.h"
+#include "platform/utility/dialogs.h"
+#include "server/lib/placeholders.h"
+#include "server_process.h"
+
+namespace ostrel::test {
+namespace {
+namespace fs = std::filesystem;
+using utility::Dialogs;
+
+std::string title() { return Dialogs::current() ? Dialogs::current()->title : std::string(); }
+
+TEST_F(FtbScene, FreshInstallMakesTheFolderAndOffersEverySong) {
+    EXPECT_TRUE(fs::is_directory(dataDir + "/FeelTheBeat"));
+    EXPECT_EQ(ctrl->PathOfThisSong(7), dataDir + "/FeelTheBeat/ftb7.mp3");
+    EXPECT_EQ(ctrl->PathOfThisTxt(7), dataDir + "/FeelTheBeat/ftb7time.txt");
+    for (auto* row : ctrl->rows()) {
+        EXPECT_TRUE(row->icDown->activeSelf());
+        EXPECT_FALSE(row->icPlay->activeSelf());
+        EXPECT_EQ(row->myPrice->text, "40");
+    }
+}
+
+TEST_F(FtbScene, AvailabilityNeedsTwoHundredBytesAndTheTimingFile) {
+    writeFile(ctrl->PathOfThisSong(0), std::string(200, 'x'));
+    writeFile(ctrl->PathOfThisTxt(0), "1\n");
+    writeFile(ctrl->PathOfThisSong(1), std::string(199, 'x'));
+    writeFile(ctrl->PathOfThisTxt(1), "1\n");
+    writeFile(ctrl->PathOfThisSong(2), std::string(5000, 'x'));  // no timing file
+    writeFile(ctrl->PathOfThisTxt(3), "1\n");                     // no audio
+    ctrl->ShowTheList();
+    EXPECT_TRUE(ctrl->_SongIsDownloaded[0]);
+    EXPECT_FALSE(ctrl->_SongIsDownloaded[1]);
+    EXPECT_FALSE(ctrl->_SongIsDownloaded[2]);
+    EXPECT_FALSE(ctrl->_SongIsDownloaded[3]);
+    EXPECT_FALSE(exists(ctrl->PathOfThisSong(1)));  // the short audio goes
+    EXPECT_TRUE(exists(ctrl->PathOfThisTxt(1)));    // its timing file stays
+    EXPECT_FALSE(exists(ctrl->PathOfThisSong(2)));
+    EXPECT_TRUE(exists(ctrl->PathOfThisTxt(3)));
+
+    // Highest id first: song 34 to download on top, song 0 to play at the bottom.
+    auto& rowsInOrder = ctrl->_Scroller->children();
+    auto* first = rowsInOrder.front()->get<FTBCItem>();
+    auto* last = rowsInOrder.back()->get<FTBCItem>();
+    EXPECT_EQ(rowsInOrder.size(), 35u);
+    EXPECT_EQ(first->myID, 34);
+    EXPECT_TRUE(first->icDown->activeSelf());
+    EXPECT_EQ(last->myID, 0);
+    EXPECT_TRUE(last->icPlay->activeSelf());
+    EXPECT_FALSE(last->icDown->activeSelf());
+    EXPECT_EQ(first->myTitle->text, ctrl->_SongLib[34]);
+}
+
+TEST_F(FtbScene, ThirtyNineCoinsGetTheWalletsMessageAndNoDownload) {
+    MyUtils::updateSaveInt("CashSave", 39);
+    ctrl->fManager->CheckCollect();
+    ctrl->PickASong(12);
+    ASSERT_EQ(title(), "Download!");
+    EXPECT_EQ(Dialogs::current()->message, "Spend 40 coins for the song " + ctrl->_SongLib[12] + "?");
+    EXPECT_EQ(Dialogs::current()->buttons, (std::vector<std::string>{"YES", "NO"}));
+    Dialogs::press(0);
+    EXPECT_EQ(title(), "Oops!");
+    EXPECT_FALSE(ctrl->downloading);
+    EXPECT_FALSE(ctrl->_DownloadDialog->activeSelf());
+    EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 39);
+    EXPECT_FALSE(MyUtils::getSaveBool(FTBControl::boughtKey(12)));
+}
+
+TEST_F(FtbScene, APaidSongIsNeverChargedTwice) {
+    MyUtils::updateSaveInt("CashSave", 100);
+    ctrl->fManager->CheckCollect();
+    net::setOffline(true);
+    ctrl->PickASong(5);
+    Dialogs::press(0);  // YES
+    EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 60);
+    EXPECT_TRUE(MyUtils::getSaveBool(FTBControl::boughtKey(5)));
+    // The bucket cannot be reached: the retry dialog, the panel goes, the reason is logged.
+    ASSERT_TRUE(until([&] { return title() == "Error!"; }));
+    EXPECT_EQ(Dialogs::current()->message, "Oops, connecting error");
+    frames(2);
+    EXPECT_FALSE(ctrl->_DownloadDialog->activeSelf());
+    EXPECT_NE(play->logText().find("network is off"), std::string::npos);
+    Dialogs::press(1);  // Cancel
+
+    // The next pick downloads again without asking for coins.
+    ctrl->PickASong(5);
+    EXPECT_NE(title(), "Download!");
+    EXPECT_TRUE(ctrl->downloading);
+    EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 60);
+    ASSERT_TRUE(until([&] { return title() == "Error!"; }));
+    Dialogs::press(0);  // Try again: still free
+    EXPECT_TRUE(ctrl->downloading);
+    EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 60);
+}
+
+class FtbWithServer : public FtbScene {
+protected:
+    void SetUp() override {
+        server = std::make_unique<testing::ServerProcess>();
+        ASSERT_TRUE(server->running());
+        services::configure(server->base());
+        FtbScene::SetUp();
+    }
+    void TearDown() override {
+        FtbScene::TearDown();
+        server.reset();
+    }
+    std::unique_ptr<testing::ServerProcess> server;
+};
+
+TEST_F(FtbWithServer, DownloadFetchesBothFilesWithProgressAndASecondOneStartsClean) {
+    MyUtils::updateSaveInt(FTBControl::boughtKey(9), 100);
+    writeFile(ctrl->PathOfThisSong(9), "old audio");
+    writeFile(ctrl->PathOfThisTxt(9), "old timings");
+    ctrl->PickASong(9);
+    ASSERT_TRUE(ctrl->downloading);
+    frames(1);
+    EXPECT_TRUE(ctrl->_DownloadDialog->activeSelf());
+    EXPECT_EQ(ctrl->_DLTitle->text, ctrl->_SongLib[9]);
+    // Each old file is gone before its new one arrives.
+    bool sawTimingGone = false, sawAudioGone = false;
+    ASSERT_TRUE(until([&] {
+        sawTimingGone |= !exists(ctrl->PathOfThisTxt(9));
+        sawAudioGone |= !exists(ctrl->PathOfThisSong(9));
+        return !ctrl->downloading;
+    }, 60));
+    EXPECT_TRUE(sawTimingGone);
+    EXPECT_TRUE(sawAudioGone);
+    EXPECT_EQ(fs::file_size(ctrl->PathOfThisTxt(9)), server::rhythmTiming(9).size());
+    EXPECT_TRUE(ctrl->_SongIsDownloaded[9]);
+    EXPECT_FALSE(ctrl->_DownloadDialog->activeSelf());
+    EXPECT_GT(fs::file_size(ctrl->PathOfThisSong(9)), 10000u);
+    EXPECT_FLOAT_EQ(ctrl->_DLBar[1]->fillAmount, 1.f);
+    EXPECT_NE(ctrl->_DLBytes[1]->text.find(" of "), std::string::npos);
+    EXPECT_EQ(title(), "");
+}
+
+TEST_F(FtbWithServer, CancelStopsTheDownloadAndKeepsThePayment) {
+    MyUtils::updateSaveInt("CashSave", 100);
+    ctrl->fManager->CheckCollect();
+    ctrl->PickASong(3);
+    Dialogs::press(0);
+    frames(1);
+    ctrl->CancelTheDowload();
+    EXPECT_FALSE(ctrl->downloading);
+    EXPECT_FALSE(ctrl->_DownloadDialog->activeSelf());
+    EXPECT_TRUE(ctrl->_Collection->activeSelf());
+    seconds(1);
+    EXPECT_FALSE(exists(ctrl->PathOfThisSong(3)));
+    EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 60);
+    ctrl->PickASong(3);
+    EXPECT_NE(title(), "Download!");
+}
+
+}  // namespace
+}  // namespace ostrel::test
