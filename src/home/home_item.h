@@ -20,7 +20,7 @@ public:
     int myGameID = -1;
     Ref<ui::Image> myIcon;
     std::vector<Ref<ui::Image>> myStars;  // may be empty
-    std::array<Color, 2> cForStar{Color::rgba8(255, 196, 40), Color::rgba8(226, 219, 238)};  // earned, not earned
+    std::array<Color, 2> cForStar{Color{1, 1, 1, 1}, Color{0.5f, 0.45f, 0.7f, 0.28f}};  // earned, not earned
     Ref<ui::Text> stgProgress;            // optional
 
     // Stars painted by the last set-up (harness).

@@ -175,16 +175,26 @@ GameObject* categoryTile(GameObject* parent, HomeControl* hc, int c, Vec2 size, 
     ct->fontSize = 40;
     ct->alignment = ui::TextAnchor::UpperLeft;
     localize(tile, categoryTerm(c));
-    GameObject* sub = ui::makeText(tile, "Count", "", TextStyle::Body, {0, 0}, ui::TextAnchor::LowerLeft);
+    GameObject* sub = ui::makeText(tile, "Sub", "", TextStyle::Body, {0, 0}, ui::TextAnchor::LowerLeft);
     sub->get<ui::Text>()->color = {1, 1, 1, 0.9f};
     sub->get<ui::Text>()->raycastTarget = false;
     if (c < 4) {
         ui::rectOf(caption)->stretch(24, 22, 24, 60);
-        ui::rectOf(sub)->stretch(24, 60, 110, 20);
-        localize(sub, "Home_Games", std::to_string(gameCount) + " ");
+        ui::rectOf(sub)->stretch(24, 72, 118, 16);
+        sub->get<ui::Text>()->fontSize = 24;
+        sub->get<ui::Text>()->bestFit = true;
+        localize(sub, std::string(categoryTerm(c)) + "_Sub");
         GameObject* icon = ui::makeImage(tile, "Icon", sprite("Icons/game" + std::to_string(kCategoryIcon[c])), {86, 86});
         icon->get<ui::Image>()->raycastTarget = false;
         ui::rectOf(icon)->setAnchor({1, 0}).setPosition({-62, 62});
+        // How many games the screen holds, on the icon's corner.
+        GameObject* count = ui::makeImage(tile, "Count", t.palette.surface, {46, 46});
+        count->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
+        count->get<ui::Image>()->raycastTarget = false;
+        ui::rectOf(count)->setAnchor({1, 0}).setPosition({-22, 104});
+        GameObject* n = ui::makeText(count, "Number", std::to_string(gameCount), TextStyle::Caption, {46, 46});
+        n->get<ui::Text>()->color = img->shadowColor;
+        n->get<ui::Text>()->bold = true;
     } else {
         ui::rectOf(caption)->stretch(150, 18, 24, 50);
         ui::rectOf(sub)->stretch(150, 50, 24, 18);
@@ -219,18 +229,18 @@ void buildQuizEntry(GameObject* main, HomeControl* hc) {
 
 void buildFooter(GameObject* main, HomeControl* hc) {
     const auto& t = ui::theme();
-    GameObject* footer = GameObject::create("_HFooter", main);
-    ui::rectOf(footer)->setAnchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).setPosition({0, 0});
-    ui::rectOf(footer)->sizeDelta = {0, 200};
-    GameObject* heart = ui::makeImage(footer, "Heart", sprite("Sprites/note"), {64, 64});
+    GameObject* footer = ui::makePanel(main, "_HFooter", {648, 200}, ui::PanelStyle::Tinted);
+    footer->get<ui::Image>()->raycastTarget = false;
+    at(footer, 0, 1122);
+    GameObject* heart = ui::makeImage(footer, "Note", sprite("Sprites/note"), {64, 64});
     heart->get<ui::Image>()->color = t.palette.primary;
-    ui::rectOf(heart)->setAnchor({0.5f, 1}).setPosition({0, -70});
+    ui::rectOf(heart)->setAnchor({0.5f, 1}).setPosition({0, -52});
     GameObject* thanks = label(footer, "Thanks", "Home_Footer", TextStyle::Body, {620, 0});
     thanks->get<ui::Text>()->color = t.palette.textMuted;
-    ui::rectOf(thanks)->setAnchor({0.5f, 1}).setPosition({0, -132});
+    ui::rectOf(thanks)->setAnchor({0.5f, 1}).setPosition({0, -118});
     GameObject* version = ui::makeText(footer, "Version", "v" + std::to_string(tempSave::_CurrentAppVersion),
                                        TextStyle::Caption, {600, 0});
-    ui::rectOf(version)->setAnchor({0.5f, 1}).setPosition({0, -172});
+    ui::rectOf(version)->setAnchor({0.5f, 1}).setPosition({0, -160});
     hc->_HFooter = footer;
 }
 
@@ -275,13 +285,13 @@ GameObject* gameCard(GameObject* grid, HomeControl* hc, int n) {
     tt->bestFit = true;
     tt->minSize = 18;
     tt->rich = false;
-    at(title, 0, 226);
+    at(title, 0, 222);
 
     for (int s = 0; s < 3; ++s) {
         GameObject* star = ui::makeImage(card, "myStars[" + std::to_string(s) + "]", sprite("Sprites/star"), {38, 38});
         star->get<ui::Image>()->color = item->cForStar[1];
         star->get<ui::Image>()->raycastTarget = false;
-        at(star, (s - 1) * 42.f, 274);
+        at(star, (s - 1) * 42.f, 276);
         item->myStars.push_back(star->get<ui::Image>());
     }
 

@@ -164,6 +164,15 @@ TEST_F(HomeControlTest, CardsAppearOnlyForScenesThatExistInTheirCategory) {
     }
     EXPECT_EQ(text("Title17"), "Angle Jump");
     EXPECT_EQ(hc()->_GItems[17]->myIcon->sprite, hc()->_GIcon[17]);
+    EXPECT_EQ(World::get().findIncludingInactive("ClickGoToAScence(Voting)"), nullptr);
+
+    // The voting scene gets its button on the Online screen once it exists.
+    Scenes::add({"Voting", [] { GameObject::create("VTControl"); }});
+    loadHome();
+    press("pickAGroup(2)");
+    press("ClickGoToAScence(Voting)");
+    frames();
+    EXPECT_EQ(Scenes::activeName(), "Voting");
 }
 
 TEST_F(HomeControlTest, StarsAreComputedOnceFromAStoredBestThenReadFromTheirKey) {

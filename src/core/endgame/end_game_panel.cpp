@@ -35,25 +35,25 @@ GameObject* buildEndGamePanel(GameObject* parent, const std::string& objectName,
     GameObject* card = ui::makePanel(panel, "Card", {kCardWidth, kCardHeight});
 
     // Host picture in a soft frame.
-    GameObject* frame = ui::makeImage(card, "HostFrame", t.palette.backgroundTop, {164, 164}, 40);
-    placeFromTop(frame, 0, 104);
-    GameObject* host = ui::makeImage(frame, "theHost", sprite("Members/m0"), {148, 148});
+    GameObject* frame = ui::makeImage(card, "HostFrame", t.palette.backgroundTop, {150, 150}, 36);
+    placeFromTop(frame, 0, 92);
+    GameObject* host = ui::makeImage(frame, "theHost", sprite("Members/m0"), {134, 134});
     over->theHost = host->get<ui::Image>();
     for (int i = 0; i < kMemberPictures; ++i)
         if (auto s = sprite("Members/m" + std::to_string(i))) over->hArts.push_back(s);
 
     GameObject* score = ui::makeText(card, "cScore", "", ui::TextStyle::Title, {560, 0});
-    placeFromTop(score, 0, 232);
+    placeFromTop(score, 0, 210);
     score->get<ui::Text>()->bestFit = true;
     over->cScore = score->get<ui::Text>();
     GameObject* best = ui::makeText(card, "bScore", "", ui::TextStyle::Heading, {560, 0});
-    placeFromTop(best, 0, 292);
+    placeFromTop(best, 0, 264);
     best->get<ui::Text>()->color = t.palette.secondary;
     best->get<ui::Text>()->bestFit = true;
     over->bScore = best->get<ui::Text>();
 
     // Three star places: an empty star always, the earned star over it.
-    const float starX[3] = {-118, 0, 118}, starY[3] = {384, 368, 384}, starSize[3] = {96, 112, 96};
+    const float starX[3] = {-118, 0, 118}, starY[3] = {340, 326, 340}, starSize[3] = {88, 104, 88};
     for (int i = 0; i < 3; ++i) {
         GameObject* slot = ui::makeImage(card, "StarSlot" + std::to_string(i), sprite("Sprites/star_empty"),
                                          {starSize[i], starSize[i]});
@@ -67,28 +67,29 @@ GameObject* buildEndGamePanel(GameObject* parent, const std::string& objectName,
     }
 
     GameObject* badge = ui::makeImage(card, "_DLCompletion", t.palette.success, {420, 56}, 28);
-    placeFromTop(badge, 0, 470);
+    placeFromTop(badge, 0, 414);
     GameObject* badgeText = ui::makeText(badge, "Text", l10n::translate("Over_Mission"), ui::TextStyle::Body, {0, 0});
     ui::rectOf(badgeText)->stretch(16, 2, 16, 2);
     badgeText->get<ui::Text>()->color = t.palette.textOnColor;
     badgeText->get<ui::Text>()->bold = true;
     badgeText->get<ui::Text>()->bestFit = true;
     badge->setActive(false);
+    over->_DLCompletion = badge;
 
     GameObject* lb = ui::makeButton(card, "clickLeaderBoard()", l10n::translate("Btn_Leaderboard"),
-                                    [over] { over->clickLeaderBoard(); }, ui::ButtonStyle::Ghost, {264, 68});
-    placeFromTop(lb, -140, 540);
+                                    [over] { over->clickLeaderBoard(); }, ui::ButtonStyle::Ghost, {264, 64});
+    placeFromTop(lb, -140, 488);
     GameObject* ach = ui::makeButton(card, "clickAchive()", l10n::translate("Btn_Achievements"),
-                                     [over] { over->clickAchive(); }, ui::ButtonStyle::Ghost, {264, 68});
-    placeFromTop(ach, 140, 540);
+                                     [over] { over->clickAchive(); }, ui::ButtonStyle::Ghost, {264, 64});
+    placeFromTop(ach, 140, 488);
 
     std::function<void()> replay = onReplay ? std::move(onReplay) : std::function<void()>([] { MyUtils::replayScene(); });
     GameObject* again = ui::makeButton(card, replayName, l10n::translate("Btn_Replay"), std::move(replay),
                                        ui::ButtonStyle::Primary, {264, 88});
-    placeFromTop(again, -140, 624);
+    placeFromTop(again, -140, 584);
     GameObject* home = ui::makeButton(card, "toHome()", l10n::translate("Btn_Home"), [] { MyUtils::toHome(); },
                                       ui::ButtonStyle::Secondary, {264, 88});
-    placeFromTop(home, 140, 624);
+    placeFromTop(home, 140, 584);
 
     panel->setActive(false);
     return panel;
