@@ -1,0 +1,105 @@
+#include "online/voting/vote_upload.h"
+
+#include <charconv>
+
+#include "online/voting/elo.h"
+#include "platform/engine/log.h"
+
+namespace ostrel::voting {
+
+std::optional<int> decimalInteger(const std::string& text) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
+    return v;
+}
+
+std::optional<int> decimalInteger(const nlohmann::json& value) {
+    if (value.is_number_integer()) {
+        auto v = value.get<long long>();
+        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return int(v);
+    }
+    if (value.is_string()) return decimalInteger(value.get<std::string>());
+    return std::nullopt;
+}
+
+nlohmann::json chartChildren(const nlohmann::json& node) {
+    if (node.is_object()) return node;
+    nlohmann::json out = nlohmann::json::object();
+    if (node.is_array())
+        for (std::size_t i = 0; i < node.size(); ++i)
+            if (!node[i].is_null()) out[std::to_string(i)] = node[i];
+    return out;
+}
+
+std::map<int, int> ratingsAfterTournament(const nlohmann::json& node, const std::vector<int>& entrants,
+                                          const std::vector<MatchRecord>& records) {
+    nlohmann::json children = chartChildren(node);
+    std::map<int, int> ratings;
+    for (int id : entrants) {
+        auto it = children.find(std::to_string(id));
+        ratings[id] = it == children.end() ? defELO : decimalInteger(*it).value_or(0);
+    }
+    for (const MatchRecord& r : records) {
+        auto a = ratings.find(r.first), b = ratings.find(r.second);
+        if (a == ratings.end() || b == ratings.end()) continue;
+        CalculateTheELO(a->second, b->second, r.winner);
+    }
+    return ratings;
+}
+
+nlohmann::json withRatings(const nlohmann::json& node, const std::map<int, int>& ratings) {
+    nlohmann::json out = chartChildren(node);
+    for (const auto& [id, rating] : ratings) out[std::to_string(id)] = rating;
+    return out;
+}
+
+VoteUpload::VoteUpload(rtdb::Reference node, std::vector<int> entrants, std::vector<MatchRecord> records,
+                       int maxAttempts)
+    : node_(std::move(node)), entrants_(std::move(entrants)), records_(std::move(records)),
+      maxAttempts_(maxAttempts) {
+    task_ = node_.get();
+}
+
+void VoteUpload::write(const nlohmann::json& node, const std::string& etag) {
+    ++attempts_;
+    ratings_ = ratingsAfterTournament(node, entrants_, records_);
+    task_ = node_.setIfUnchanged(withRatings(node, ratings_), etag);
+    state_ = State::Writing;
+}
+
+bool VoteUpload::isDone() {
+    if (state_ == State::Written || state_ == State::Failed) return true;
+    if (!task_->isDone()) return false;
+    const rtdb::Task& t = *task_;
+    if (state_ == State::Reading) {
+        if (!t.isCompleted()) {
+            log::warn("votes: reading " + node_.path() + " failed: " + t.error());
+            state_ = State::Failed;
+            return true;
+        }
+        nlohmann::json node = t.value();
+        std::string etag = t.etag();
+        write(node, etag);
+        return false;
+    }
+    if (t.isCompleted()) {
+        state_ = State::Written;
+        return true;
+    }
+    // Someone else wrote first: start again from the node as it is now.
+    if (t.isConflict() && attempts_ < maxAttempts_) {
+        nlohmann::json now = t.value();
+        std::string etag = t.etag();
+        write(now, etag);
+        return false;
+    }
+    log::warn("votes: writing " + node_.path() + " failed after " + std::to_string(attempts_) +
+              " attempts: " + t.error());
+    state_ = State::Failed;
+    return true;
+}
+
+}  // namespace ostrel::voting

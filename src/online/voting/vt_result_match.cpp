@@ -1,0 +1,36 @@
+#include "online/voting/vt_result_match.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace ostrel::voting {
+
+void VTResultMatch::CheckContainer(int mType, int wonORder) {
+    for (auto* c : {&_CTNMusic, &_CTNVideo, &_CTNPhoto})
+        if (GameObject* o = c->get()) o->setActive(false);
+    const Ref<GameObject>& shown = mType == 0 ? _CTNMusic : mType == 1 ? _CTNVideo : _CTNPhoto;
+    if (GameObject* o = shown.get()) o->setActive(true);
+    if (myRECT) myRECT->setHeight(mType == 0 ? kSongHeight : kPictureHeight);
+    const auto& cards = mType == 0 ? _SongCanvas : mType == 1 ? _MVCanvas : _PhotoCanvas;
+    for (int k = 0; k < 2; ++k)
+        if (cards[k]) cards[k]->alpha = k == wonORder ? 1.f : kLoserAlpha;
+}
+
+void VTResultMatch::remap(CloneMap& m) {
+    m.remap(_CTNMusic);
+    m.remap(_CTNVideo);
+    m.remap(_CTNPhoto);
+    for (int k = 0; k < 2; ++k) {
+        m.remap(_SongName[k]);
+        m.remap(_SongCanvas[k]);
+        m.remap(_MVCanvas[k]);
+        m.remap(_PhotoCanvas[k]);
+        m.remap(_MVThumbnail[k]);
+        m.remap(_PhotoThumbnails[k]);
+    }
+    m.remap(myRECT);
+}
+
+}  // namespace ostrel::voting

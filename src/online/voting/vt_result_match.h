@@ -1,0 +1,36 @@
+// One match of the bracket: both entries (titles for songs, pictures for
+// music videos and photos), the winner clear and the loser faded.
+#pragma once
+#include <array>
+
+#include "platform/engine/clone_map.h"
+#include "platform/engine/object.h"
+
+namespace ostrel::ui {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Text;
+}
+
+namespace ostrel::voting {
+
+class VTResultMatch : public Behaviour<VTResultMatch> {
+public:
+    static constexpr float kSongHeight = 80, kPictureHeight = 150;
+    static constexpr float kLoserAlpha = 0.3f;
+
+    Ref<GameObject> _CTNMusic, _CTNVideo, _CTNPhoto;
+    std::array<Ref<ui::Text>, 2> _SongName;
+    std::array<Ref<ui::CanvasGroup>, 2> _SongCanvas, _MVCanvas, _PhotoCanvas;
+    std::array<Ref<ui::Image>, 2> _MVThumbnail, _PhotoThumbnails;
+    Ref<ui::RectTransform> myRECT;
+
+    // mType 0 song, 1 music video, 2 photo.
+    void CheckContainer(int mType, int wonORder);
+
+    void remap(CloneMap& m) override;
+    const char* typeName() const override { return "VTResultMatch"; }
+};
+
+}  // namespace ostrel::voting

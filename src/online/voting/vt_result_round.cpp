@@ -1,0 +1,46 @@
+#include "online/voting/vt_result_round.h"
+
+#include "online/voting/vt_result_match.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace ostrel::voting {
+
+GameObject* VTResultRound::InstiAMatch(int mType, int theWinnderOrder, const std::array<std::string, 2>& sNames,
+                                       const std::array<std::shared_ptr<render::Sprite>, 2>& thumbnails) {
+    if (!_PRFMatchItem || !myMatchContainer) return nullptr;
+    GameObject* item = _PRFMatchItem->clone(&myMatchContainer->gameObject());
+    item->setActive(true);
+    auto* match = item->get<VTResultMatch>();
+    if (!match) return item;
+    match->CheckContainer(mType, theWinnderOrder);
+    for (int k = 0; k < 2; ++k) {
+        if (mType == 0) {
+            if (match->_SongName[k]) match->_SongName[k]->text = sNames[k];
+            continue;
+        }
+        ui::Image* img = (mType == 1 ? match->_MVThumbnail[k] : match->_PhotoThumbnails[k]).get();
+        if (img && thumbnails[k]) {
+            img->sprite = thumbnails[k];
+            img->color = {1, 1, 1, 1};
+            img->preserveAspect = true;
+        }
+    }
+    return item;
+}
+
+void VTResultRound::RectUpdate() {
+    if (!myMatchContainer) return;
+    ui::rebuildLayout(&myMatchContainer->gameObject());
+    ui::rectOf(&gameObject())->setHeight(myMatchContainer->size().y + kTitleSpace);
+}
+
+void VTResultRound::remap(CloneMap& m) {
+    m.remap(myRoundName);
+    m.remap(myMatchContainer);
+    m.remap(_PRFMatchItem);
+}
+
+}  // namespace ostrel::voting
