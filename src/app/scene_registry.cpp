@@ -3,6 +3,7 @@
 #include "games/arcade/angle_jump/ag_scene.h"
 #include "home/dev_score_game.h"
 #include "home/home_scene.h"
+#include "online/voting/voting_scene.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/dev_gallery.h"
 
@@ -10,6 +11,7 @@ namespace ostrel::app {
 
 void registerScenes() {
     Scenes::add({"Home", home::buildHomeScene});
+    Scenes::add({"Voting", voting::buildVotingScene});
     Scenes::add({"GM17", buildAngleJumpScene});
     // Developer scenes: reached only with --scene, never from the player's screens.
     Scenes::add({"WidgetGallery", ui::buildWidgetGallery});
