@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "core/widgets/dev_widgets.h"
 #include "games/arcade/angle_jump/ag_scene.h"
 #include "home/dev_score_game.h"
 #include "home/home_scene.h"
@@ -15,6 +16,7 @@ void registerScenes() {
     Scenes::add({"GM17", buildAngleJumpScene});
     // Developer scenes: reached only with --scene, never from the player's screens.
     Scenes::add({"WidgetGallery", ui::buildWidgetGallery});
+    Scenes::add({"DevWidgets", buildDevWidgets});
     Scenes::add({"DevScoreGame", home::buildDevScoreGame});
 }
 

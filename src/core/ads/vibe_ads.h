@@ -1,0 +1,25 @@
+// The interstitial cadence of the "Vibe" scene: every stepToShow-th call of
+// CheckToShowAd in one visit of the scene asks for an interstitial.
+#pragma once
+#include "platform/engine/object.h"
+
+namespace ostrel {
+
+class AdsNetwork;
+
+class VibeAds : public Behaviour<VibeAds> {
+public:
+    Ref<AdsNetwork> _ADS;  // found when the scene starts
+    int aCount = 0;
+    int stepToShow = 3;    // 0 or less: never by cadence
+
+    void awake() override;
+    void start() override;
+
+    void CheckToShowAd();
+    void CallAdImmediately();
+
+    const char* typeName() const override { return "VibeAds"; }
+};
+
+}  // namespace ostrel

@@ -1,0 +1,144 @@
+#include "core/lives/life_manager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "core/ads/ads_network.h"
+#include "core/save/my_utils.h"
+#include "core/save/time_stamp.h"
+#include "core/wallet/flower_manager.h"
+#include "core/widgets/panels.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ostrel {
+
+const std::string LifeManager::_LastTimeLivesKey = "KeyLivesLeft";
+const std::string LifeManager::_LastTimeLostLife = "KeyLastTimeLostLife";
+const std::string LifeManager::kResumeMessage = "MakeResumeFromNoLife";
+
+void LifeManager::awake() {
+    publish("myLivesLeft", myLivesLeft);
+    onMessage(AdsNetwork::_MSGOnSuccesReward, [this](const MessageArg&) { WatchRewardSuccess(); });
+}
+
+// The hearts show the stored count from the first frame; games read it
+// again through GetTheLives when they start.
+void LifeManager::start() { GetTheLives(); }
+
+void LifeManager::update() { regenerate(); }
+
+int LifeManager::GetTheLives() {
+    myLivesLeft = MyUtils::getSaveInt(_LastTimeLivesKey, theMaxLives);
+    redrawHearts();
+    return myLivesLeft;
+}
+
+void LifeManager::LivesToChange(int theVal) {
+    // Regeneration starts with the first life lost from full; a life lost
+    // while it already runs does not move the anchor.
+    if (theVal < 0 && myLivesLeft == theMaxLives) MyUtils::UpdateSaveString(_LastTimeLostLife, MyUtils::TimeStampNow());
+    int sum = myLivesLeft + theVal;
+    myLivesLeft = std::min(sum, theMaxLives);
+    if (sum <= 0) {
+        myLivesLeft = 0;
+        ClickShowDialog();
+    }
+    MyUtils::updateSaveInt(_LastTimeLivesKey, myLivesLeft);
+    redrawHearts();
+    if (theVal > 0) resume();
+}
+
+// The anchor advances in exact steps of 120 s, so lives missed while the app
+// was closed are credited one a frame in the frames that follow.
+void LifeManager::regenerate() {
+    if (myLivesLeft > theMaxLives - 1) return;
+    auto anchor = MyUtils::ReadTimeStamp(_LastTimeLostLife);
+    if (!anchor) return;
+    auto next = *anchor + std::chrono::seconds(restoreInterval);
+    auto now = WallClock::now();
+    if (now > next) {
+        LivesToChange(+1);
+        MyUtils::UpdateSaveString(_LastTimeLostLife, timestamp::toText(next));
+        return;
+    }
+    std::string left = format(std::chrono::duration<double>(next - now).count());
+    if (ui::Text* t = _StatusDialog.get()) t->text = left;
+    if (ui::Text* t = _LifeRestore.get()) t->text = left;
+}
+
+std::string LifeManager::format(double remaining) {
+    long whole = long(remaining);  // an interval's parts drop the fraction
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02ld:%02ld", (whole / 60) % 60, whole % 60);
+    return buf;
+}
+
+void LifeManager::redrawHearts() {
+    for (auto& h : _HeartHeader)
+        if (ui::Image* img = h.get()) img->color = clForHeart[1];
+    for (int i = 0; i < myLivesLeft && i < theMaxLives; ++i)
+        if (ui::Image* img = _HeartHeader[i].get()) img->color = clForHeart[0];
+    ui::Text* label = _LifeRestore.get();
+    if (!label) return;
+    if (myLivesLeft >= theMaxLives) {
+        label->text = "";
+        return;
+    }
+    // Over the first empty heart, where the countdown shows.
+    if (ui::Image* heart = _HeartHeader[myLivesLeft].get()) {
+        ui::RectTransform* to = ui::rectOf(&label->gameObject());
+        ui::RectTransform* from = ui::rectOf(&heart->gameObject());
+        if (label->gameObject().parent() == heart->gameObject().parent())
+            to->setPosition(from->anchoredPosition);
+    }
+}
+
+void LifeManager::ClickShowDialog() { showPanelOnTop(myDialog.get()); }
+
+void LifeManager::ClickSpendToRestore() {
+    FlowerManager* wallet = fManager.get();
+    if (wallet && wallet->SpendCash(_CostForRestoreFull)) restoreAll();
+}
+
+void LifeManager::ClickWatchAds() {
+    if (!_ADS) _ADS = AdsNetwork::find();
+    AdsNetwork* ads = _ADS.get();
+    if (!ads) return;
+    ads->_GetRewardOBJ = &gameObject();
+    ads->PlayRewardVideo();
+}
+
+void LifeManager::WatchRewardSuccess() { restoreAll(); }
+
+// The anchor stays: it is not read again until a life is lost from full.
+void LifeManager::restoreAll() {
+    myLivesLeft = theMaxLives;
+    MyUtils::updateSaveInt(_LastTimeLivesKey, myLivesLeft);
+    redrawHearts();
+    resume();
+}
+
+void LifeManager::resume() {
+    if (GameObject* d = myDialog.get(); d && d->activeSelf()) d->setActive(false);
+    sendMessage(theGameControl.get(), kResumeMessage, {}, Receiver::Optional);
+}
+
+void LifeManager::CLickCLose() {
+    if (myLivesLeft == 0) {
+        MyUtils::toHome();
+        return;
+    }
+    if (GameObject* d = myDialog.get()) d->setActive(false);
+}
+
+void LifeManager::remap(CloneMap& m) {
+    for (auto& h : _HeartHeader) m.remap(h);
+    m.remap(_LifeRestore);
+    m.remap(myDialog);
+    m.remap(_StatusDialog);
+    m.remap(theGameControl);
+    m.remap(fManager);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,64 @@
+// The lives of the level games: at most 5, stored under "KeyLivesLeft" and
+// shared by every game. While fewer than 5 remain, one comes back every 120
+// wall-clock seconds counted from the anchor "KeyLastTimeLostLife", also
+// while the app is closed. All can be restored for 30 coins or a rewarded
+// video. Whenever lives are given back the game gets "MakeResumeFromNoLife".
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/engine/clone_map.h"
+#include "platform/engine/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ostrel {
+
+class AdsNetwork;
+class FlowerManager;
+
+class LifeManager : public Behaviour<LifeManager> {
+public:
+    static constexpr int theMaxLives = 5;
+    static constexpr int restoreInterval = 120;     // seconds per life
+    static constexpr int _CostForRestoreFull = 30;  // coins
+    static const std::string _LastTimeLivesKey;     // "KeyLivesLeft"
+    static const std::string _LastTimeLostLife;     // "KeyLastTimeLostLife"
+    static const std::string kResumeMessage;        // "MakeResumeFromNoLife"
+
+    int myLivesLeft = theMaxLives;
+    std::array<Ref<ui::Image>, theMaxLives> _HeartHeader;  // left to right
+    std::array<Color, 2> clForHeart{Color{1, 0.3f, 0.4f, 1}, Color{0.85f, 0.85f, 0.9f, 1}};  // full, empty
+    Ref<ui::Text> _LifeRestore;   // time to the next life, over the first empty heart
+    Ref<GameObject> myDialog;
+    Ref<ui::Text> _StatusDialog;  // time to the next life inside the dialog
+    Ref<GameObject> theGameControl;
+    Ref<FlowerManager> fManager;
+    Ref<AdsNetwork> _ADS;         // found on first use
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    int GetTheLives();
+    void LivesToChange(int theVal);
+    void ClickShowDialog();
+    void ClickSpendToRestore();
+    void ClickWatchAds();
+    void CLickCLose();
+    void WatchRewardSuccess();
+
+    // "{0:D2}:{1:D2}" of the minutes and seconds parts of a wait.
+    static std::string format(double remaining);
+
+    void remap(CloneMap& m) override;
+    const char* typeName() const override { return "LifeManager"; }
+
+private:
+    void regenerate();
+    void redrawHearts();
+    void restoreAll();
+    void resume();
+};
+
+}  // namespace ostrel

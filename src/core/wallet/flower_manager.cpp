@@ -1,0 +1,160 @@
+#include "core/wallet/flower_manager.h"
+
+#include <chrono>
+
+#include "core/ads/ads_network.h"
+#include "core/save/my_utils.h"
+#include "core/wallet/countdown_txt.h"
+#include "core/widgets/panels.h"
+#include "platform/ui/canvas.h"
+#include "platform/utility/dialogs.h"
+
+namespace ostrel {
+
+const std::string FlowerManager::cashKey = "CashSave";
+const std::string FlowerManager::_LastFree = "LastTimeIGetFree";
+const std::string FlowerManager::_LastReward = "LastTimeIWatchVideo";
+
+namespace {
+// Wall-clock seconds (with fractions) since a stored time stamp; null when
+// there is none.
+std::optional<double> secondsSince(const std::string& key) {
+    auto t = MyUtils::ReadTimeStamp(key);
+    if (!t) return std::nullopt;
+    return std::chrono::duration<double>(WallClock::now() - *t).count();
+}
+}  // namespace
+
+void FlowerManager::awake() {
+    publish("myCurrentCash", myCurrentCash);
+    publish("haveFreeCollect", haveFreeCollect);
+    publish("advideoAvai", advideoAvai);
+    onMessage(AdsNetwork::_MSGOnSuccesReward, [this](const MessageArg&) { WatchRewardSuccess(); });
+}
+
+void FlowerManager::start() {
+    if (ui::Text* t = _ValOfFree.get()) t->text = std::to_string(_freeBonus);
+    if (ui::Text* t = _ValOfRew.get()) t->text = std::to_string(_watchBonus);
+    CheckCollect();
+}
+
+// The labels sit in the coin dialog, which is mostly closed: they count on
+// from here meanwhile, so the marker comes back when the gift is ready.
+void FlowerManager::update() {
+    for (CountdownTxt* label : {_WaitingFree.get(), _WaitingReward.get()})
+        if (label && !label->isActiveAndEnabled()) label->tick();
+}
+
+void FlowerManager::CheckCollect() {
+    myCurrentCash = MyUtils::getSaveInt(cashKey, kStartingCash);
+    showCash();
+
+    haveFreeCollect = false;
+    if (GameObject* s = _SignCollect.get()) s->setActive(false);
+    auto sinceFree = secondsSince(_LastFree);
+    if (sinceFree && *sinceFree <= _secondsToGetFree)
+        ShowFreeGift(false, float(_secondsToGetFree - *sinceFree));
+    else
+        ShowFreeGift(true, 0);
+
+    advideoAvai = false;
+    auto sinceVideo = secondsSince(_LastReward);
+    if (sinceVideo && *sinceVideo < _secondsToGetVideo)
+        ShowVideoOffer(false, float(_secondsToGetVideo - *sinceVideo));
+    else
+        ShowVideoOffer(true, 0);
+}
+
+void FlowerManager::ShowFreeGift(bool ready, float wait) {
+    haveFreeCollect = ready;
+    if (GameObject* s = _SignCollect.get()) s->setActive(ready);
+    CountdownTxt* label = _WaitingFree.get();
+    if (!label) return;
+    if (ready) {
+        label->ChangeText("COLLECT");
+        label->CallStopCount();
+    } else {
+        label->CallCounting(wait);
+    }
+}
+
+void FlowerManager::ShowVideoOffer(bool ready, float wait) {
+    advideoAvai = ready;
+    CountdownTxt* label = _WaitingReward.get();
+    if (ready) {
+        if (GameObject* b = _BTNReward.get()) {
+            auto* g = b->get<ui::CanvasGroup>();
+            (g ? g : b->add<ui::CanvasGroup>())->alpha = 1;
+        }
+        if (label) {
+            label->ChangeText("watch video for reward");
+            label->CallStopCount();
+        }
+    } else if (label) {
+        label->CallCounting(wait);
+    }
+}
+
+void FlowerManager::ClickCollectFree() {
+    if (!haveFreeCollect) return;
+    myCurrentCash += _freeBonus;
+    showCash();
+    storeCash();
+    MyUtils::UpdateSaveString(_LastFree, MyUtils::TimeStampNow());
+    ShowFreeGift(false, _secondsToGetFree);
+}
+
+void FlowerManager::ClickRewardWatch() {
+    if (!advideoAvai) return;
+    if (!_ADS) _ADS = AdsNetwork::find();
+    AdsNetwork* ads = _ADS.get();
+    if (!ads) return;
+    ads->_GetRewardOBJ = &gameObject();
+    ads->PlayRewardVideo();
+}
+
+void FlowerManager::WatchRewardSuccess() {
+    myCurrentCash += _watchBonus;
+    showCash();
+    storeCash();
+    MyUtils::UpdateSaveString(_LastReward, MyUtils::TimeStampNow());
+    ShowVideoOffer(false, _secondsToGetVideo);
+}
+
+bool FlowerManager::SpendCash(int exp) {
+    if (myCurrentCash < exp) {
+        utility::Dialogs::alert("Oops!", "You don't have enough coins");
+        if (GameObject* d = _DialogCollect.get()) showPanelOnTop(d);
+        return false;
+    }
+    myCurrentCash -= exp;
+    showCash();
+    storeCash();
+    return true;
+}
+
+void FlowerManager::GainSomeCash(int amount) {
+    myCurrentCash += amount;
+    storeCash();
+    showCash();
+}
+
+void FlowerManager::showCash() {
+    for (auto& label : displayCash)
+        if (ui::Text* t = label.get()) t->text = std::to_string(myCurrentCash);
+}
+
+void FlowerManager::storeCash() { MyUtils::updateSaveInt(cashKey, myCurrentCash); }
+
+void FlowerManager::remap(CloneMap& m) {
+    m.remap(displayCash);
+    m.remap(_SignCollect);
+    m.remap(_DialogCollect);
+    m.remap(_BTNReward);
+    m.remap(_WaitingFree);
+    m.remap(_WaitingReward);
+    m.remap(_ValOfFree);
+    m.remap(_ValOfRew);
+}
+
+}  // namespace ostrel

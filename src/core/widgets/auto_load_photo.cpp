@@ -1,0 +1,103 @@
+#include "core/widgets/auto_load_photo.h"
+
+#include <vector>
+
+#include "core/widgets/auto_ratio_photo.h"
+
+namespace ostrel {
+
+void AutoLoadPhoto::awake() {
+    loadSeq_ = 0;
+    request_.reset();
+    publish("theURL", theURL);
+    publish("_ReloadWhenTap", _ReloadWhenTap);
+    publish("loading", [this] { return loading() ? std::string("true") : std::string("false"); });
+    publish("photoWidth", [this] { return std::to_string(theTexture2D ? theTexture2D->width() : 0); });
+    publish("photoHeight", [this] { return std::to_string(theTexture2D ? theTexture2D->height() : 0); });
+}
+
+void AutoLoadPhoto::onEnable() {
+    if (_RunOnEnable) CallToLoadPhoto(theURL, false);
+}
+
+bool AutoLoadPhoto::loading() const { return loadSeq_ && sequenceRunning(loadSeq_); }
+
+void AutoLoadPhoto::CallToLoadPhoto(const std::string& theLink, bool andReshapeRatio) {
+    reRatioAfterLoad = andReshapeRatio;
+    theURL = theLink;
+    if (GameObject* f = _CTNFail.get()) f->setActive(false);
+    if (GameObject* l = _CTNLoading.get()) l->setActive(true);
+    _ReloadWhenTap = false;
+    startLoad();
+}
+
+// One load at a time: a new one replaces the one in flight.
+void AutoLoadPhoto::startLoad() {
+    if (loadSeq_) stopSequence(loadSeq_);
+    if (request_) request_->cancel();
+    loadSeq_ = startSequence(load());
+}
+
+Task AutoLoadPhoto::load() {
+    _EVWhenStart.invoke();
+    request_ = net::getImage(theURL);
+    auto req = request_;
+    co_await waitFor(req);
+    if (GameObject* l = _CTNLoading.get()) l->setActive(false);
+    std::shared_ptr<render::Texture> tex;
+    if (req->succeeded()) {
+        auto bytes = req->bytes();
+        tex = render::Texture::fromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()),
+                                         net::limits().maxImageSide);
+    }
+    request_.reset();
+    // Network and HTTP errors, and answers that are no picture, all fail.
+    if (!tex) {
+        _EVWhenLoadFail.invoke();
+        _ReloadWhenTap = true;
+        if (GameObject* f = _CTNFail.get()) f->setActive(true);
+        co_return;
+    }
+    showImage(tex);
+    _EVWhenSuccess.invoke();
+    if (GameObject* f = _CTNFail.get()) f->setActive(false);
+}
+
+void AutoLoadPhoto::showImage(std::shared_ptr<render::Texture> tex) {
+    theTexture2D = tex;
+    _LoadSprite = render::Sprite::whole(tex);
+    _LoadSprite->pivot = {0.5f, 0.5f};
+    if (ui::Image* img = thePhoto.get()) {
+        img->sprite = _LoadSprite;
+        img->color = {1, 1, 1, 1};
+    }
+    if (reRatioAfterLoad)
+        if (auto* fit = gameObject().get<AutoRatioPhoto>()) fit->ReshapeRatio(tex);
+}
+
+void AutoLoadPhoto::CallToShowSprite(std::shared_ptr<render::Texture> nTXT, bool andReshapeRatio) {
+    reRatioAfterLoad = andReshapeRatio;
+    if (!nTXT) return;
+    showImage(std::move(nTXT));
+    _EVWhenSuccess.invoke();
+    if (GameObject* f = _CTNFail.get()) f->setActive(false);
+    if (GameObject* l = _CTNLoading.get()) l->setActive(false);
+}
+
+// The loading overlay is not shown again for a retry.
+void AutoLoadPhoto::TapOnReload() {
+    if (_ReloadWhenTap) startLoad();
+}
+
+void AutoLoadPhoto::ClickCallViewFull() {
+    sendMessage(_FullTargetOBJ.get(), viewFullMSG, theTexture2D, Receiver::Required);
+}
+
+void AutoLoadPhoto::remap(CloneMap& m) {
+    m.remap(_CTNLoading);
+    m.remap(_CTNFail);
+    m.remap(thePhoto);
+    m.remap(_FullTargetOBJ);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,53 @@
+// A photo fetched over HTTP into an image, with a loading overlay while it
+// comes and a failure overlay after a network or HTTP error; a tap then
+// tries again. ClickCallViewFull sends "ViewFullPhoto" with the photo
+// (a std::shared_ptr<render::Texture>) to _FullTargetOBJ.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/widgets/event.h"
+#include "platform/engine/clone_map.h"
+#include "platform/engine/object.h"
+#include "platform/engine/task.h"
+#include "platform/net/http.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
+
+namespace ostrel {
+
+class AutoLoadPhoto : public Behaviour<AutoLoadPhoto> {
+public:
+    std::string theURL;
+    bool _RunOnEnable = false;
+    bool _ReloadWhenTap = false;  // true only after a failure
+    Event _EVWhenStart, _EVWhenSuccess, _EVWhenLoadFail;
+    Ref<GameObject> _CTNLoading, _CTNFail;
+    Ref<ui::Image> thePhoto;
+    std::shared_ptr<render::Texture> theTexture2D;
+    std::shared_ptr<render::Sprite> _LoadSprite;
+    bool reRatioAfterLoad = false;
+    Ref<GameObject> _FullTargetOBJ;
+    std::string viewFullMSG = "ViewFullPhoto";
+
+    void awake() override;
+    void onEnable() override;
+
+    void CallToLoadPhoto(const std::string& theLink, bool andReshapeRatio);
+    void CallToShowSprite(std::shared_ptr<render::Texture> nTXT, bool andReshapeRatio);
+    void TapOnReload();
+    void ClickCallViewFull();
+
+    bool loading() const;
+    void remap(CloneMap& m) override;
+    const char* typeName() const override { return "AutoLoadPhoto"; }
+
+private:
+    Task load();
+    void startLoad();
+    void showImage(std::shared_ptr<render::Texture> tex);
+    SequenceId loadSeq_ = 0;
+    net::RequestPtr request_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,21 @@
+// Recolours an image on request.
+#pragma once
+#include "platform/engine/clone_map.h"
+#include "platform/engine/object.h"
+#include "platform/ui/image.h"
+
+namespace ostrel {
+
+class LiteColor : public Behaviour<LiteColor> {
+public:
+    Ref<ui::Image> theImage;
+    Color tgColor;
+
+    void CallChangeColor() {
+        if (ui::Image* i = theImage.get()) i->color = tgColor;
+    }
+    void remap(CloneMap& m) override { m.remap(theImage); }
+    const char* typeName() const override { return "LiteColor"; }
+};
+
+}  // namespace ostrel

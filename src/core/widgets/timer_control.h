@@ -1,0 +1,49 @@
+// A countdown on the engine clock (it stands still at time scale 0) that
+// sends "onTimeUp" to the game's controller once per countdown, drawn as a
+// shrinking bar, a radial fill and the remaining whole seconds.
+#pragma once
+#include <string>
+
+#include "platform/engine/clone_map.h"
+#include "platform/engine/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace ostrel {
+
+class TimerControl : public Behaviour<TimerControl> {
+public:
+    static const std::string kTimeUpMessage;  // "onTimeUp", a receiver is required
+    static constexpr double kPenaltySlack = 1e-5;  // seconds: float rounding of "the remaining time"
+
+    Ref<GameObject> theControl;
+    Ref<ui::RectTransform> theScale;  // optional bar
+    Ref<ui::Image> radialTimer;       // optional radial fill
+    Ref<ui::Text> txtCount;           // optional remaining seconds
+    float fullScale = 0;              // the bar's full width, canvas units
+    float totalTime = 0;              // seconds
+    double endTime = 0;               // engine seconds
+    double pauseTime = 0;             // engine seconds
+    bool counting = false;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void StartCountDown(float limit);
+    void onPause();
+    void onResume();
+    void penaltyTime(float amout);
+
+    double remaining() const;
+    void remap(CloneMap& m) override;
+    const char* typeName() const override { return "TimerControl"; }
+
+private:
+    void redraw();
+    void timeUp();
+    int64_t startFrame_ = -1;
+};
+
+}  // namespace ostrel
