@@ -1,5 +1,8 @@
 #include "games/arcade/angle_jump/ag_control.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "games/arcade/angle_jump/ag_ball.h"
 #include "games/arcade/angle_jump/ag_spawnner.h"
 #include "games/arcade/frame/effects.h"
@@ -17,6 +20,12 @@ void AG_Control::awake() {
     publish("currentState", currentState, arcade::arcadeStateName);
     publish("theScore", theScore);
     publish("camDistance", camDistance);
+    // Where the view stands (its height), for scripts.
+    publish("viewY", [this] {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", cam_ ? double(cam_->gameObject().worldPosition().y) : 0.0);
+        return std::string(buf);
+    });
 }
 
 // Scene start: the effects join this scene's pool, then the set-up runs.
@@ -70,6 +79,10 @@ void AG_Control::lateUpdate() {
     GameObject* ballObj = _TheBall.get();
     auto* ball = ballObj ? ballObj->get<AG_Ball>() : nullptr;
     if (!ball || !ball->jumping) return;
+    // Upward flights only, and the view never steps back down.
+    float rad = ballObj->worldRotation() * kDegToRad;
+    float climb = ball->jvector.x * std::sin(rad) + ball->jvector.y * std::cos(rad);
+    if (climb <= 0) return;
     Vec3 p = ballObj->worldPosition();
     Vec3& camPos = cam_->gameObject().transform().localPosition;
     if (p.y >= -camDistance && p.y + camDistance > camPos.y) camPos = {0, p.y + camDistance, -10};

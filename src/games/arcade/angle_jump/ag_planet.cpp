@@ -2,6 +2,7 @@
 
 #include "games/arcade/angle_jump/ag_ball.h"
 #include "games/arcade/angle_jump/ag_control.h"
+#include "games/arcade/frame/panels.h"
 #include "platform/tween/tween.h"
 
 namespace ostrel {
@@ -15,6 +16,7 @@ void AG_Planet::awake() {
     publish("imActive", imActive);
     publish("rAngle", rAngle);
     publish("deadZone", deadZone);
+    publish("position", [this] { return arcade::fieldText(transform().localPosition); });
 }
 
 void AG_Planet::SetThisUp(Color TheCL, float theAG, std::shared_ptr<render::Sprite> theMem, bool imDead) {

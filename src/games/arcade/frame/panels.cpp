@@ -1,6 +1,8 @@
 #include "games/arcade/frame/panels.h"
 
 #include "games/arcade/frame/arcade_state.h"
+#include <cstdio>
+
 #include "platform/input/input.h"
 
 namespace ostrel::arcade {
@@ -30,6 +32,12 @@ bool firstTap(GameObject* pregame) {
     if (!tapBegan()) return false;
     if (pregame) pregame->setActive(false);
     return true;
+}
+
+std::string fieldText(Vec3 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g %g", double(p.x), double(p.y));
+    return buf;
 }
 
 }  // namespace ostrel::arcade

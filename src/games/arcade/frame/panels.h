@@ -4,6 +4,7 @@
 // an object shown or hidden as a whole.
 #pragma once
 #include <initializer_list>
+#include <string>
 
 #include "platform/engine/object.h"
 
@@ -18,5 +19,8 @@ void showPanel(GameObject* panel);
 bool firstTap(GameObject* pregame);
 // A tap began this frame (the press, not the release).
 bool tapBegan();
+
+// "x y" of a position, numbers as the harness writes them ("0 -2").
+std::string fieldText(Vec3 p);
 
 }  // namespace ostrel::arcade
