@@ -271,6 +271,28 @@ TEST_F(HomeControlTest, ACardLaunchesItsGameThroughTheLoadingPanel) {
     EXPECT_EQ(Scenes::activeName(), "GM17");
 }
 
+TEST_F(HomeControlTest, AGamePlayedFromItsCardShowsItsStarsBackHome) {
+    addGame(17);
+    settled(true);
+    loadHome();
+    press("pickAGroup(0)");
+    press("pickAGame(17)");
+    ASSERT_EQ(Scenes::activeName(), "GM17");
+    press("AddScore(10)");
+    press("AddScore(5)");
+    press("EndTheGame()");
+    EXPECT_EQ(field("_YouWin", "shownStars"), "2");
+    EXPECT_EQ(prefs::current().getInt("Leaderboard17", 0), 15);
+    shot("end_panel");
+    press("toHome()");
+    frames();
+    ASSERT_EQ(Scenes::activeName(), "Home");
+    EXPECT_EQ(hc()->_GItems[17]->shownStars, 2);
+    press("pickAGroup(0)");
+    frames(60);
+    shot("casual_after_game");
+}
+
 TEST_F(HomeControlTest, ASceneButtonOfAMissingSceneLeavesThePlayerOnTheMainScreen) {
     settled(true);
     loadHome();
