@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (!options->script.empty()) {
+        stepFrame();  // the first scene runs its first frame, as `load` does
         ScriptRunner runner(std::cout);
         status = runner.runFile(options->script);
     } else if (options->headless) {

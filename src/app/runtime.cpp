@@ -8,6 +8,7 @@
 #include "app/scene_registry.h"
 #include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
+#include "home/app_quit.h"
 #include "platform/engine/engine.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
@@ -76,6 +77,7 @@ bool start(const Options& o) {
     audio::registerClipLoader();
     if (!glue::initFrontEnd(g_headless)) return false;
     registerScenes();
+    home::setQuitHandler(requestQuit);
     World::get().addHook(FramePhase::BeginFrame, [] {
         net::poll();
         ads::tick(Time::unscaledDeltaTime());

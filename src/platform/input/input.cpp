@@ -44,9 +44,19 @@ const Finger* finger0() {
 }
 }  // namespace
 
-bool Input::pointerDown() { auto* f = finger0(); return f && f->began; }
-bool Input::pointerHeld() { auto* f = finger0(); return f && f->down; }
-bool Input::pointerUp() { auto* f = finger0(); return f && f->ended; }
+namespace {
+std::function<bool()>& gameGate() {
+    static std::function<bool()> g;
+    return g;
+}
+bool gated() { return gameGate() && gameGate()(); }
+}  // namespace
+
+void Input::setGameInputGate(std::function<bool()> blocked) { gameGate() = std::move(blocked); }
+
+bool Input::pointerDown() { auto* f = finger0(); return !gated() && f && f->began; }
+bool Input::pointerHeld() { auto* f = finger0(); return !gated() && f && f->down; }
+bool Input::pointerUp() { auto* f = finger0(); return !gated() && f && f->ended; }
 Vec2 Input::pointerPosition() { auto* f = finger0(); return f ? f->pos : Vec2{}; }
 const std::vector<Touch>& Input::touches() { return st().touches; }
 const Touch* Input::touch(int id) {
@@ -54,7 +64,7 @@ const Touch* Input::touch(int id) {
         if (t.fingerId == id) return &t;
     return nullptr;
 }
-bool Input::backPressed() { return st().back; }
+bool Input::backPressed() { return !gated() && st().back; }
 const std::string& Input::typedText() { return st().typed; }
 bool Input::backspacePressed() { return st().backspace; }
 bool Input::enterPressed() { return st().enter; }

@@ -53,6 +53,10 @@ public:
     // The text-entry keyboard (shown while a text input has the focus).
     static void setTextEntry(bool on);
     static bool textEntry();
+    // While the gate says so (a dialog or an advert covers the screen), the
+    // finger-0 queries and the back key read as idle for game code; the UI's
+    // own routing (touches()) still sees everything, so overlays work.
+    static void setGameInputGate(std::function<bool()> blocked);
     // Clears every finger and queued event (tests, scene loads).
     static void reset();
     // Reads the queued events into this frame's state; the hook calls it.

@@ -2,6 +2,7 @@
 
 #include "platform/ads/ads.h"
 #include "platform/engine/engine.h"
+#include "platform/input/input.h"
 #include "platform/overlays/overlay_host.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/theme.h"
@@ -23,6 +24,7 @@ void ensureRoot() {
 
 void install() {
     ensureRoot();
+    input::Input::setGameInputGate([] { return covering(); });
     // A world reset (tests) destroys it; the next scene brings it back.
     Scenes::addLoadListener([](const std::string&, bool before) {
         if (!before) ensureRoot();
