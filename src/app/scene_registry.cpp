@@ -2,6 +2,7 @@
 
 #include "core/widgets/dev_widgets.h"
 #include "games/arcade/angle_jump/ag_scene.h"
+#include "games/music/feel_the_beat/ftb_scene.h"
 #include "home/dev_score_game.h"
 #include "home/home_scene.h"
 #include "online/voting/voting_scene.h"
@@ -14,6 +15,7 @@ void registerScenes() {
     Scenes::add({"Home", home::buildHomeScene});
     Scenes::add({"Voting", voting::buildVotingScene});
     Scenes::add({"GM17", buildAngleJumpScene});
+    Scenes::add({"GM20", buildFeelTheBeatScene});
     // Developer scenes: reached only with --scene, never from the player's screens.
     Scenes::add({"WidgetGallery", ui::buildWidgetGallery});
     Scenes::add({"DevWidgets", buildDevWidgets});
