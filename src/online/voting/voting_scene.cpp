@@ -4,6 +4,7 @@
 
 #include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
+#include "online/voting/photo_buttons.h"
 #include "online/voting/vt_chart_item.h"
 #include "online/voting/vt_control.h"
 #include "online/voting/vt_result_match.h"
@@ -126,15 +127,12 @@ AutoLoadPhoto* photoFrame(GameObject* parent, const std::string& name, Vec2 size
     }
     GameObject* loading = textNode(frame, "_CTNLoading", "Loading...", TextStyle::Caption, {size.x, 40});
     loading->setActive(false);
-    Ref<AutoLoadPhoto> self(loader);
-    GameObject* fail = buttonNode(frame, "TapOnReload()", "Tap to retry",
-                                  [self] {
-                                      if (self) self->TapOnReload();
-                                  },
-                                  ButtonStyle::Danger, {std::min(size.x - 20, 260.f), 72});
+    GameObject* fail = buttonNode(frame, "TapOnReload()", "Tap to retry", nullptr, ButtonStyle::Danger,
+                                  {std::min(size.x - 20, 260.f), 72});
     fail->setActive(false);
     loader->_CTNLoading = loading;
     loader->_CTNFail = fail;
+    bindPhotoButtons(loader);
     return loader;
 }
 
@@ -371,7 +369,7 @@ void buildTournament(GameObject* canvas, VTControl* vt, GameObject* templates) {
     vt->_CTNTournament = t;
     GameObject* slider = makeSlider(t, "_VTProgress", 0, 1, 0, nullptr, {560, 40});
     slider->get<Slider>()->interactable = false;
-    if (GameObject* h = slider->find("Handle")) h->get<Image>()->color.a = 0;  // a progress bar, not a control
+    if (GameObject* h = slider->findDeep("Handle")) h->setActive(false);  // a progress bar, not a control
     placeTop(slider, 0, 10);
     vt->_VTProgress = slider->get<Slider>();
 
@@ -451,10 +449,9 @@ GameObject* buildChartItemTemplate(GameObject* holder, VTControl* vt) {
     GameObject* view = GameObject::create("ClickCallViewFull()", &pic->gameObject());
     rectOf(view)->stretch();
     view->add<Image>()->color = {1, 1, 1, 0};
-    view->add<Button>()->onClick = [loader = Ref<AutoLoadPhoto>(pic)] {
-        if (loader && loader->theTexture2D) loader->ClickCallViewFull();
-    };
+    view->add<Button>();
     view->setSiblingIndex(1);
+    bindPhotoButtons(pic);
     c->_PhotoThumb = pic;
     Text* pp = badge(photo, "_PosiPhoto", 56);
     rectOf(pp->gameObject().parent())->setAnchor({0, 1}).setPivot({0, 1}).setPosition({-8, 8});

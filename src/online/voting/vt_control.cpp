@@ -11,6 +11,7 @@
 #include "platform/services/services.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
@@ -225,6 +226,11 @@ void VTControl::showMatch() {
         if (!photo && _OppMVNames[k]) _OppMVNames[k]->text = opp[k]->myDisplayName;
         AutoLoadPhoto* loader = (photo ? _OppMemberPhotos[k] : _OppMVScreenshots[k]).get();
         if (!loader) continue;
+        // No picture of the last match stays while this one loads.
+        if (ui::Image* img = loader->thePhoto.get()) {
+            img->sprite = nullptr;
+            img->color = {1, 1, 1, 0};
+        }
         if (opp[k]->myTexture2D)
             loader->CallToShowSprite(opp[k]->myTexture2D, photo);
         else

@@ -7,6 +7,7 @@
 #include "core/ads/ads_network.h"
 #include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
+#include "online/voting/photo_buttons.h"
 #include "online/voting/vote_upload.h"
 #include "online/voting/vt_chart_item.h"
 #include "online/voting/vt_control.h"
@@ -136,7 +137,10 @@ void VTControl::RunInit() {
         auto* c = item->get<VTChartItem>();
         if (!c) continue;
         for (auto* loader : {c->_MVThumb.get(), c->_PhotoThumb.get()})
-            if (loader) loader->_FullTargetOBJ = &gameObject();
+            if (loader) {
+                loader->_FullTargetOBJ = &gameObject();
+                bindPhotoButtons(loader);
+            }
         _ChartPoolObjects.emplace_back(c);
     }
 }
