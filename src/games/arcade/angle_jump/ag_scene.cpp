@@ -141,8 +141,11 @@ void buildAngleJumpScene() {
     // burst where it dies.
     GameObject* meet = arcade::makeBurstPrototype("_MeetFX", "Sprites/ring", {1, 1, 1, 0.9f}, 1.3f, 0.45f);
     addSound(meet, "Sounds/land", 0.7f)->playOnAwake = true;
-    GameObject* die = arcade::makeBurstPrototype("_DieFX", "Sprites/star", pal.danger, 1.8f, 0.6f);
-    if (auto* b = die->get<arcade::Burst>()) b->toScale = 2.2f;
+    GameObject* die = arcade::makeBurstPrototype("_DieFX", "Sprites/ring", pal.danger, 1.4f, 0.6f);
+    if (auto* b = die->get<arcade::Burst>()) {
+        b->fromScale = 0.3f;
+        b->toScale = 2.6f;
+    }
 
     // Panels.
     GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::_ListGameNames[kGameNumber],
