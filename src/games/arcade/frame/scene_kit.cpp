@@ -170,7 +170,7 @@ GameObject* makePregamePanel(const std::string& panelName, const std::string& ti
     float cardHeight = picture ? 360.f : 220.f;
     GameObject* card = ui::makePanel(panel, "HowTo", {600, cardHeight});
     ui::rectOf(card)->setAnchor({0.5f, 1}).setPosition({0, -300 - cardHeight / 2});
-    card->get<ui::Image>()->color = {1, 1, 1, 0.9f};
+    card->get<ui::Image>()->color = {1, 1, 1, 0.96f};
     if (picture) {
         GameObject* pic = ui::makeImage(card, "Picture", picture, {130, 130});
         ui::rectOf(pic)->setAnchor({0.5f, 1}).setPosition({0, -90});
