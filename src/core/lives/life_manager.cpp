@@ -79,9 +79,12 @@ void LifeManager::redrawHearts() {
         if (ui::Image* img = h.get()) img->color = clForHeart[1];
     for (int i = 0; i < myLivesLeft && i < theMaxLives; ++i)
         if (ui::Image* img = _HeartHeader[i].get()) img->color = clForHeart[0];
+    bool full = myLivesLeft >= theMaxLives;
+    if (GameObject* caption = _NextLifeLabel.get()) caption->setActive(!full);
+    if (ui::Text* status = _StatusDialog.get(); status && full) status->text = "";
     ui::Text* label = _LifeRestore.get();
     if (!label) return;
-    if (myLivesLeft >= theMaxLives) {
+    if (full) {
         label->text = "";
         return;
     }
@@ -137,6 +140,7 @@ void LifeManager::remap(CloneMap& m) {
     m.remap(_LifeRestore);
     m.remap(myDialog);
     m.remap(_StatusDialog);
+    m.remap(_NextLifeLabel);
     m.remap(theGameControl);
     m.remap(fManager);
 }

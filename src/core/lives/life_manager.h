@@ -32,6 +32,7 @@ public:
     Ref<ui::Text> _LifeRestore;   // time to the next life, over the first empty heart
     Ref<GameObject> myDialog;
     Ref<ui::Text> _StatusDialog;  // time to the next life inside the dialog
+    Ref<GameObject> _NextLifeLabel;  // optional: its caption, shown only while a life is due
     Ref<GameObject> theGameControl;
     Ref<FlowerManager> fManager;
     Ref<AdsNetwork> _ADS;         // found on first use

@@ -70,6 +70,7 @@ GameObject* buildLivesBar(GameObject* parent, FlowerManager* wallet, GameObject*
     GameObject* next = ui::makeText(card, "NextLife", l10n::translate("Lives_Next"), ui::TextStyle::Body, {480, 40});
     next->get<ui::Text>()->color = p.textMuted;
     placeTop(next, 0, 290);
+    lm->_NextLifeLabel = next;
     GameObject* status = ui::makeText(card, "_StatusDialog", "", ui::TextStyle::Title, {300, 70});
     bold(status, p.primary);
     placeTop(status, 0, 330);
