@@ -41,6 +41,9 @@ TEST_F(LivesTest, FreshInstallShowsFiveHeartsAndNoCountdown) {
     EXPECT_EQ(lm->_LifeRestore->text, "");
     EXPECT_FALSE(prefs::current().has("KeyLastTimeLostLife"));
     EXPECT_FALSE(dialogShown());
+    EXPECT_FALSE(lm->_NextLifeLabel->activeSelf());
+    lm->LivesToChange(-1);
+    EXPECT_TRUE(lm->_NextLifeLabel->activeSelf());
 }
 
 // One life lost at 10:00:00, a second at 10:01:00: lives come back at
