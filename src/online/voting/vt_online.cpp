@@ -304,7 +304,9 @@ void VTControl::ClickSaveThePhoto() {
 
 void VTControl::WatchRewardSuccess() {
     if (!_LoadedTexture2D) return;
-    std::string name = "Z.O.R.I Game " + MyUtils::TimeMomentString();
+    // The gallery takes what follows the last dot as an extension; the dots
+    // of the name stay when it has one.
+    std::string name = "Z.O.R.I Game " + MyUtils::TimeMomentString() + ".jpg";
     std::optional<std::filesystem::path> saved;
     if (_LoadedPhotoBytes && _LoadedPhotoBytes->succeeded()) {
         auto b = _LoadedPhotoBytes->bytes();
