@@ -177,11 +177,17 @@ GameObject* GameObject::findDeep(const std::string& name) {
     return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::attach(std::unique_ptr<Component> c) { wake(attachAsleep(std::move(c))); }
+
+Component* GameObject::attachAsleep(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
     World::get().registerComponent(raw);
+    return raw;
+}
+
+void GameObject::wake(Component* raw) {
     raw->awoken_ = true;
     raw->awake();
     if (raw->isActiveAndEnabled()) raw->onEnable();
@@ -225,8 +231,12 @@ GameObject* GameObject::clone(GameObject* parent) const {
     GameObject* root = copyTree(this, parent);
     for (auto& pc : pending)
         for (auto& c : pc.comps) c->remap(map);
+    // Every copy is in place before any wakes, so a component that looks for
+    // a sibling in awake() finds the copied one instead of making another.
+    std::vector<std::pair<GameObject*, Component*>> attached;
     for (auto& pc : pending)
-        for (auto& c : pc.comps) pc.owner->attach(std::move(c));
+        for (auto& c : pc.comps) attached.push_back({pc.owner, pc.owner->attachAsleep(std::move(c))});
+    for (auto& [owner, c] : attached) owner->wake(c);
     return root;
 }
 

@@ -84,7 +84,8 @@ private:
     friend class World;
     GameObject() = default;
     void propagateActive(bool wasActive);
-    GameObject* cloneInto(GameObject* parent, CloneMap& map) const;
+    Component* attachAsleep(std::unique_ptr<Component> c);
+    void wake(Component* c);
 
     std::string name_;
     std::string tag_;

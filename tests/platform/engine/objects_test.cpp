@@ -158,3 +158,30 @@ TEST_F(ObjectTest, RandomDrawsKeepTheirBounds) {
 
 }  // namespace
 }  // namespace ostrel::test
+
+namespace ostrel::test {
+namespace {
+
+struct Shape : Behaviour<Shape> {
+    int width = 100;
+};
+// Like UI graphics: makes the sibling it needs when it wakes without one.
+struct NeedsShape : Behaviour<NeedsShape> {
+    void awake() override {
+        if (!gameObject().get<Shape>()) gameObject().add<Shape>();
+    }
+};
+
+TEST_F(ObjectTest, CloneWakesCopiesOnlyOnceAllAreAttached) {
+    auto* o = GameObject::create("Card");
+    o->add<NeedsShape>();  // wakes first and makes its Shape
+    o->get<Shape>()->width = 640;
+    GameObject* copy = o->clone();
+    int shapes = 0;
+    for (auto& c : copy->components()) shapes += dynamic_cast<Shape*>(c.get()) != nullptr;
+    EXPECT_EQ(shapes, 1);
+    EXPECT_EQ(copy->get<Shape>()->width, 640);
+}
+
+}  // namespace
+}  // namespace ostrel::test
