@@ -8,7 +8,7 @@
 #include "app/scene_registry.h"
 #include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
-#include "home/app_quit.h"
+#include "core/widgets/my_ui_common.h"
 #include "platform/engine/engine.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
@@ -77,7 +77,8 @@ bool start(const Options& o) {
     audio::registerClipLoader();
     if (!glue::initFrontEnd(g_headless)) return false;
     registerScenes();
-    home::setQuitHandler(requestQuit);
+    // Quit buttons end the window loop; a script run ends only with its script.
+    MyUICommon::setQuitHandler(requestQuit);
     World::get().addHook(FramePhase::BeginFrame, [] {
         net::poll();
         ads::tick(Time::unscaledDeltaTime());

@@ -1,21 +1,17 @@
 #include "home/app_quit.h"
 
-#include "platform/engine/log.h"
+#include "core/widgets/my_ui_common.h"
 
 namespace ostrel::home {
 namespace {
-std::function<void()> g_quit;
 int g_requests = 0;
 }  // namespace
 
-void setQuitHandler(std::function<void()> fn) { g_quit = std::move(fn); }
-
+// The home screen quits the way every quit button does; the count is for
+// the harness, where quitting must not end the run.
 void quitApp() {
     ++g_requests;
-    if (g_quit)
-        g_quit();
-    else
-        log::info("quit requested");
+    MyUICommon::quitApp();
 }
 
 int quitRequests() { return g_requests; }

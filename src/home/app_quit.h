@@ -1,11 +1,10 @@
-// Ending the app from a screen (the back key on the home screen). The
-// program sets what quitting does; until it does, a request is only logged.
+// Ending the app from the home screen's back key, through the common quit
+// of MyUICommon.
 #pragma once
 #include <functional>
 
 namespace ostrel::home {
 
-void setQuitHandler(std::function<void()> fn);
 void quitApp();
 // Requests since start (tests and the harness read it).
 int quitRequests();
