@@ -278,7 +278,7 @@ void buildPhotoCards(GameObject* voting, VTControl* vt) {
     GameObject* p = panel(voting, "_VTPhoto", 0);
     vt->_VTPhoto = p;
     for (int k = 0; k < 2; ++k) {
-        CanvasGroup* g = card(p, vt, k, {336, 520});
+        CanvasGroup* g = card(p, vt, k, {336, 490});
         rectOf(&g->gameObject())->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({k == 0 ? -176.f : 176.f, -180});
         vt->_OCVPhoto[k] = g;
         AutoLoadPhoto* photo = photoFrame(&g->gameObject(), idx("_OppMemberPhotos", k), {308, 462}, true);
@@ -375,6 +375,10 @@ void buildTournament(GameObject* canvas, VTControl* vt, GameObject* templates) {
 
     GameObject* voting = panel(t, "_CTNVoting", 40);
     vt->_CTNVoting = voting;
+    GameObject* label = makeText(voting, "_VTMatchLabel", "", TextStyle::Caption, {600, 40});
+    textOf(label)->bold = true;
+    placeTop(label, 0, 16);
+    vt->_VTMatchLabel = textOf(label);
     buildSongCards(voting, vt);
     buildMVCards(voting, vt);
     buildPhotoCards(voting, vt);

@@ -212,6 +212,12 @@ void VTControl::showMatch() {
             tween::kill(&card->gameObject());
             card->alpha = 1;
         }
+    if (ui::Text* label = _VTMatchLabel.get()) {
+        label->text = roundTitle(bracket.currentRound());
+        if (bracket.matchesInRound() > 1)
+            label->text += "  -  MATCH " + std::to_string(bracket.matchCount() + 1) + " OF " +
+                           std::to_string(bracket.matchesInRound());
+    }
     auto [a, b] = bracket.currentMatch();
     std::array<const ACompetitor*, 2> opp{competitor(a), competitor(b)};
     if (!opp[0] || !opp[1]) return;

@@ -80,6 +80,7 @@ public:
     std::array<Ref<ui::Text>, 2> _OppSongNames, _OppMVNames;
     std::array<Ref<AutoLoadPhoto>, 2> _OppMVScreenshots, _OppMemberPhotos;
     Ref<ui::Text> _VTIntroText;
+    Ref<ui::Text> _VTMatchLabel;  // the round and the match being played
     Ref<ui::Slider> _VTProgress;
     std::shared_ptr<audio::Clip> _SoundVoted;
     Ref<GameObject> _ResContentContainer, _PRFAround;
