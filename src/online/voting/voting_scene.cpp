@@ -409,7 +409,7 @@ void buildTournament(GameObject* canvas, VTControl* vt, GameObject* templates) {
 
 // ---- The chart ----
 
-GameObject* buildChartItemTemplate(GameObject* holder, VTControl* vt) {
+GameObject* buildChartItemTemplate(GameObject* holder) {
     const Palette& p = theme().palette;
     GameObject* item = GameObject::create("_PRFCharItem", holder);
     rectOf(item)->setSize({480, 100});
@@ -460,7 +460,6 @@ GameObject* buildChartItemTemplate(GameObject* holder, VTControl* vt) {
     Text* pp = badge(photo, "_PosiPhoto", 56);
     rectOf(pp->gameObject().parent())->setAnchor({0, 1}).setPivot({0, 1}).setPosition({-8, 8});
     c->_PosiPhoto = pp;
-    (void)vt;
     return item;
 }
 
@@ -485,7 +484,7 @@ void buildChart(GameObject* canvas, VTControl* vt, GameObject* templates) {
     placeTop(makeButton(chart, "ShowTheMainMenu()", "Back", [vt] { vt->ShowTheMainMenu(); }, ButtonStyle::Ghost,
                         {300, 90}),
              0, 1010);
-    vt->_PRFCharItem = buildChartItemTemplate(templates, vt);
+    vt->_PRFCharItem = buildChartItemTemplate(templates);
 }
 
 void buildFullPhoto(GameObject* canvas, VTControl* vt) {

@@ -101,18 +101,16 @@ Task VTControl::CheckOnStart() {
     }
     if (tempSave::_CurrentAppVersion < *minimum) {
         versionAccepted_ = false;
-        std::function<void(int)> answer;
-        answer = [this](int b) {
-            if (b == 0) {
-                utility::openInSystemBrowser(storeAddress());
-                // The scene stays refused until the app is updated.
-                startSequence(CheckOnStart());
-            } else {
-                ShowTheMainMenu();
-            }
-        };
         Dialogs::show("Update require!", "This feature require a newer version. Please update the app",
-                      {"Update", "Quit"}, answer);
+                      {"Update", "Quit"}, [this](int b) {
+                          if (b == 0) {
+                              utility::openInSystemBrowser(storeAddress());
+                              // The scene stays refused until the app is updated.
+                              startSequence(CheckOnStart());
+                          } else {
+                              ShowTheMainMenu();
+                          }
+                      });
         co_return;
     }
     versionAccepted_ = true;
