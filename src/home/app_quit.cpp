@@ -11,7 +11,7 @@ int g_requests = 0;
 // the harness, where quitting must not end the run.
 void quitApp() {
     ++g_requests;
-    MyUICommon::quitApp();
+    MyUICommon::quitTheApp();
 }
 
 int quitRequests() { return g_requests; }

@@ -26,7 +26,8 @@ void MyUICommon::setQuitHandler(std::function<void()> handler) {
     quitHandler() = handler ? std::move(handler) : std::function<void()>(pushQuitEvent);
 }
 
-void MyUICommon::quitApp() { quitHandler()(); }
+void MyUICommon::quitApp() { quitTheApp(); }
+void MyUICommon::quitTheApp() { quitHandler()(); }
 void MyUICommon::toHome() { MyUtils::toHome(); }
 void MyUICommon::replay() { MyUtils::replayScene(); }
 void MyUICommon::toAScene(const std::string& sName) { MyUtils::toAScene(sName); }

@@ -23,6 +23,8 @@ public:
 
     // What quitApp does; by default it asks the window loop to end.
     static void setQuitHandler(std::function<void()> handler);
+    // The same quit, for screens that have no common-buttons component.
+    static void quitTheApp();
 
     const char* typeName() const override { return "MyUICommon"; }
 };
