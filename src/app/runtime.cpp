@@ -17,6 +17,7 @@
 #include "platform/prefs/log.h"
 #include "platform/prefs/store.h"
 #include "platform/services/services.h"
+#include "platform/utility/browser.h"
 #include "platform/utility/dialogs.h"
 #include "platform/utility/game_services.h"
 
@@ -72,6 +73,10 @@ bool start(const Options& o) {
     if (g_headless) {
         ads::setAvailability(ads::Availability::None);
         ads::setAutoFinish(true);
+        // No browser is started without a window; the address is only noted.
+        utility::setBrowserLauncher([](const std::string& url, bool inApp) {
+            log::info(std::string(inApp ? "in-app browser: " : "browser: ") + url);
+        });
     }
 
     audio::registerClipLoader();

@@ -156,8 +156,8 @@ void HomeControl::ShowMainSC() {
 }
 
 void HomeControl::showLockedDialog() {
-    utility::Dialogs::alert(l10n::translate("Locked_Title"), l10n::translate("Locked_Text"),
-                            l10n::translate("Btn_OK"));
+    // The app's own words, the same in every language.
+    utility::Dialogs::alert("Locked", "Complete the entrance quiz to unlock", l10n::translate("Btn_OK"));
 }
 
 GameObject* HomeControl::groupPanel(int grID) const {

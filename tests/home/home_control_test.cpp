@@ -53,7 +53,7 @@ TEST_F(HomeControlTest, FreshInstallAsksLanguageThenConsentThenShowsTheLockedCat
     for (std::string b : {"pickAGroup(0)", "pickAGroup(1)", "pickAGroup(2)", "pickAGroup(3)", "pickAGroup(4)",
                           "ClickOpenDailyMission()"}) {
         press(b);
-        EXPECT_EQ(dialogTitle(), l10n::translate("Locked_Title")) << b;
+        EXPECT_EQ(dialogTitle(), "Locked") << b;
         utility::Dialogs::press(0);
         EXPECT_EQ(hc()->shownPanel(), "_CTNMain") << b;
     }

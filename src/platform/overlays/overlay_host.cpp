@@ -78,13 +78,21 @@ void OverlayHost::buildDialog() {
     GameObject* root = GameObject::create("_AlertDialog", &gameObject());
     ui::rectOf(root)->stretch();
     makeShade(root, "Shade", 0.55f);
-    GameObject* card = ui::makePanel(root, "AlertCard", {600, 420});
-    GameObject* title = ui::makeText(card, "Title", d->title, ui::TextStyle::Heading, {540, 64});
-    ui::rectOf(title)->setPosition({0, 140});
-    GameObject* msg = ui::makeText(card, "Message", d->message, ui::TextStyle::Body, {540, 170});
-    ui::rectOf(msg)->setPosition({0, 20});
+    // The card grows with its message, so a long one never runs into the
+    // title or the buttons.
+    constexpr float kWidth = 600, kTextWidth = 540, kTitleBand = 110, kButtonBand = 150, kPad = 30;
+    GameObject* card = ui::makePanel(root, "AlertCard", {kWidth, 400});
+    GameObject* title = ui::makeText(card, "Title", d->title, ui::TextStyle::Heading, {kTextWidth, 64});
+    GameObject* msg = ui::makeText(card, "Message", d->message, ui::TextStyle::Body, {kTextWidth, 60});
     for (auto* o : {title, msg})
         if (auto* t = o->get<ui::Text>()) t->rich = false;  // texts may come from outside
+    float msgHeight = 60;
+    if (auto* t = msg->get<ui::Text>()) msgHeight = std::clamp(t->preferredSize().y, 40.f, 700.f);
+    ui::rectOf(msg)->setSize({kTextWidth, msgHeight});
+    float height = kTitleBand + msgHeight + kButtonBand + kPad;
+    ui::rectOf(card)->setSize({kWidth, height});
+    ui::rectOf(title)->setPosition({0, height / 2 - kTitleBand / 2 - 10});
+    ui::rectOf(msg)->setPosition({0, height / 2 - kTitleBand - msgHeight / 2});
     size_t n = d->buttons.size();
     for (size_t i = 0; i < n; ++i) {
         int index = static_cast<int>(i);
@@ -93,7 +101,7 @@ void OverlayHost::buildDialog() {
         GameObject* b = ui::makeButton(card, "DialogButton(" + std::to_string(i) + ")", d->buttons[i],
                                        [index] { Dialogs::press(index); }, style, {width, 88});
         float x = n == 2 ? (i == 0 ? -135.f : 135.f) : 0.f;
-        ui::rectOf(b)->setPosition({x, -140});
+        ui::rectOf(b)->setPosition({x, -height / 2 + kButtonBand / 2 + 5});
     }
     dialog_ = root;
 }

@@ -51,7 +51,10 @@ protected:
 
 TEST_F(OverlayTest, DialogIsModalAndReportsThePressedButton) {
     int pressed = -1;
-    utility::Dialogs::show("Connection error", "Check your connection.", {"Try again", "Cancel"},
+    utility::Dialogs::show("Connection error",
+                           "The votes could not be sent. Check your connection, then try again: nothing of "
+                           "your tournament is lost while this dialog is open.",
+                           {"Try again", "Cancel"},
                            [&](int i) { pressed = i; });
     frames(2);
     ASSERT_TRUE(covering());
