@@ -52,12 +52,14 @@ void AG_Planet::update() {
 // scores and parks the ball.
 void AG_Planet::onTriggerEnter(GameObject& other) {
     if (other.name() != "TheBall") return;
+    AG_Control* control = aControl.get();
+    // A ball that left the view in this same step has already ended the game.
+    if (control && control->currentState == AGState::Over) return;
     auto* ball = other.get<AG_Ball>();
     if (ball) {
         ball->jumping = false;
         ball->canJump = false;
     }
-    AG_Control* control = aControl.get();
     if (deadZone) {
         if (control) control->DeadNow();
         return;
