@@ -14,7 +14,6 @@
 #include "platform/audio/audio.h"
 #include "platform/l10n/l10n.h"
 #include "platform/net/http.h"
-#include "platform/prefs/log.h"
 #include "platform/prefs/store.h"
 #include "platform/services/services.h"
 #include "platform/utility/browser.h"
@@ -28,9 +27,6 @@ bool g_headless = false;
 bool g_quit = false;
 constexpr double kHeadlessFrame = 1.0 / 120.0;
 
-void routeModuleLogs() {
-    prefs::setLogSink([](const std::string& line) { log::warn("prefs: " + line); });
-}
 }  // namespace
 
 bool isHeadless() { return g_headless; }
@@ -38,7 +34,6 @@ void requestQuit() { g_quit = true; }
 
 bool start(const Options& o) {
     g_headless = o.headless;
-    routeModuleLogs();
 
     std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     std::error_code ec;

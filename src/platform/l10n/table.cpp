@@ -5,9 +5,12 @@
 #include <set>
 
 #include "platform/l10n/l10n.h"
-#include "platform/l10n/log.h"
+#include "platform/engine/log.h"
 
 namespace ostrel::l10n {
+namespace {
+void log(const std::string& line) { ostrel::log::warn("l10n: " + line); }
+}  // namespace
 namespace {
 
 namespace fs = std::filesystem;

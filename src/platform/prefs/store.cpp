@@ -8,9 +8,13 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/prefs/log.h"
+#include "platform/engine/log.h"
 
 namespace ostrel::prefs {
+namespace {
+// Everything the store has to say goes to the app's log.
+void log(const std::string& line) { ostrel::log::warn("prefs: " + line); }
+}  // namespace
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/l10n/l10n.h"
-#include "platform/l10n/log.h"
+#include "platform/engine/log.h"
 
 namespace ostrel::l10n {
 namespace {
@@ -24,11 +24,11 @@ class L10nContent : public ::testing::Test {
 protected:
     void SetUp() override {
         clearTable();
-        setLogSink([this](const std::string& line) { logged += line + "\n"; });
+        ostrel::log::setSink([this](ostrel::log::Level, const std::string& line) { logged += line + "\n"; });
         loaded = loadDirectory(OSTREL_SOURCE_DIR "/content/l10n");
     }
     void TearDown() override {
-        setLogSink(nullptr);
+        ostrel::log::setSink(nullptr);
         clearTable();
         setLanguage("EN");
     }

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/l10n/l10n.h"
-#include "platform/l10n/log.h"
+#include "platform/engine/log.h"
 
 namespace ostrel::l10n {
 namespace {
@@ -16,12 +16,12 @@ protected:
     void SetUp() override {
         clearTable();
         setLanguage("EN");
-        setLogSink([this](const std::string& line) { logged += line + "\n"; });
+        ostrel::log::setSink([this](ostrel::log::Level, const std::string& line) { logged += line + "\n"; });
         std::string tmpl = (fs::temp_directory_path() / "ostrel-l10n-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
     }
     void TearDown() override {
-        setLogSink(nullptr);
+        ostrel::log::setSink(nullptr);
         clearTable();
         setLanguage("EN");
         fs::remove_all(dir);

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <regex>
 
-#include "platform/prefs/log.h"
+#include "platform/engine/log.h"
 #include "platform/prefs/store.h"
 #include "temp_dir.h"
 
@@ -33,9 +33,9 @@ void fillStore(const fs::path& file) {
 class PrefsRecovery : public ::testing::Test {
 protected:
     void SetUp() override {
-        setLogSink([this](const std::string& line) { logged += line + "\n"; });
+        ostrel::log::setSink([this](ostrel::log::Level, const std::string& line) { logged += line + "\n"; });
     }
-    void TearDown() override { setLogSink(nullptr); }
+    void TearDown() override { ostrel::log::setSink(nullptr); }
 
     // The files that were set aside next to the store.
     std::vector<fs::path> asideFiles() const {
