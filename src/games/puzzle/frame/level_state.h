@@ -1,0 +1,11 @@
+// The panel states a level game goes through, for its controller's
+// `currentState` (published with levelStateName).
+#pragma once
+
+namespace ostrel::puzzle {
+
+enum class LevelState { Hidden, Pregame, Loading, Playing, Solved, NoMoreLevel, WaitingForLives };
+
+const char* levelStateName(LevelState s);
+
+}  // namespace ostrel::puzzle
