@@ -37,18 +37,34 @@ std::optional<std::string> readField(GameObject* o, const std::string& field) {
     return std::nullopt;
 }
 
-// The named object as the harness means it: the first shown one, else any.
-GameObject* findNamed(const std::string& name) {
-    if (auto* o = World::get().find(name)) return o;
-    return World::get().findIncludingInactive(name);
-}
-
 // Objects named so that are shown in the hierarchy, in hierarchy order.
 std::vector<GameObject*> shown(const std::string& name) {
     std::vector<GameObject*> out;
     for (auto* o : World::get().findAll(name, true))
         if (o->activeInHierarchy()) out.push_back(o);
     return out;
+}
+
+// "NAME@K" names the K-th shown object of that name (from 0); K is split off.
+std::string splitIndex(const std::string& target, int& k) {
+    k = 0;
+    auto at = target.rfind('@');
+    if (at == std::string::npos || at + 1 >= target.size() ||
+        target.find_first_not_of("0123456789", at + 1) != std::string::npos)
+        return target;
+    k = std::stoi(target.substr(at + 1));
+    return target.substr(0, at);
+}
+
+// The named object as the harness means it: the first (or K-th) shown one,
+// else any of that name.
+GameObject* findNamed(const std::string& target) {
+    int k = 0;
+    std::string name = splitIndex(target, k);
+    auto list = shown(name);
+    if (static_cast<int>(list.size()) > k) return list[static_cast<size_t>(k)];
+    if (k > 0) return nullptr;
+    return World::get().findIncludingInactive(name);
 }
 
 bool isWithin(GameObject* hit, GameObject* target) {
@@ -171,13 +187,8 @@ void ScriptRunner::execute(const std::string& raw) {
         }
         frames(1);
     } else if (cmd == "press") {
-        std::string target = t.name();
         int k = 0;
-        if (auto at = target.rfind('@'); at != std::string::npos && at + 1 < target.size() &&
-                                         target.find_first_not_of("0123456789", at + 1) == std::string::npos) {
-            k = std::stoi(target.substr(at + 1));
-            target = target.substr(0, at);
-        }
+        std::string target = splitIndex(t.name(), k);
         auto list = shown(target);
         if (static_cast<int>(list.size()) <= k)
             fail("press: no shown object '" + target + "'" + (k ? " number " + std::to_string(k) : ""));
@@ -245,8 +256,7 @@ void ScriptRunner::execute(const std::string& raw) {
         } else if (what == "text" || what == "text~") {
             std::string name = t.name();
             std::string want = unescape(t.rest());
-            auto list = shown(name);
-            GameObject* o = list.empty() ? findNamed(name) : list.front();
+            GameObject* o = findNamed(name);
             auto got = o ? glue::shownText(o) : std::nullopt;
             if (!got) fail("no text on '" + name + "'");
             bool okText = what == "text" ? *got == want : got->find(want) != std::string::npos;
