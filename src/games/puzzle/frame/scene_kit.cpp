@@ -102,11 +102,11 @@ GameObject* makeNoMoreLevelPanel(GameObject* canvas, const std::string& name, co
     rectOf(text)->setAnchor({0.5f, 1}).setPosition({0, -440});
     styled(text, p.textMuted, false);
     GameObject* again = ui::makeButton(card, "ProgressToReset()", l10n::translate("Puzzle_PlayAgain"),
-                                       std::move(onReset), ui::ButtonStyle::Primary, {420, 96});
-    rectOf(again)->setAnchor({0.5f, 0}).setPosition({0, 150});
+                                       std::move(onReset), ui::ButtonStyle::Primary, {500, 96});
+    rectOf(again)->setAnchor({0.5f, 0}).setPosition({0, 166});
     GameObject* home = ui::makeButton(card, "toHome()", l10n::translate("Btn_Home"), [] { MyUtils::toHome(); },
                                       ui::ButtonStyle::Ghost, {300, 72});
-    rectOf(home)->setAnchor({0.5f, 0}).setPosition({0, 60});
+    rectOf(home)->setAnchor({0.5f, 0}).setPosition({0, 56});
     return panel;
 }
 
