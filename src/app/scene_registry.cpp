@@ -4,6 +4,7 @@
 #include "games/arcade/angle_jump/ag_scene.h"
 #include "games/music/feel_the_beat/ftb_scene.h"
 #include "games/puzzle/find_differences/df_scene.h"
+#include "home/checker/checker_scene.h"
 #include "home/dev_score_game.h"
 #include "home/home_scene.h"
 #include "online/voting/voting_scene.h"
@@ -22,6 +23,7 @@ void registerScenes() {
     Scenes::add({"WidgetGallery", ui::buildWidgetGallery});
     Scenes::add({"DevWidgets", buildDevWidgets});
     Scenes::add({"DevScoreGame", home::buildDevScoreGame});
+    Scenes::add({"Checker", home::buildCheckerScene});
 }
 
 }  // namespace ostrel::app

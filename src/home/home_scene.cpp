@@ -3,9 +3,11 @@
 #include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
 #include "home/catalogue.h"
+#include "home/daily/daily_dialog.h"
 #include "home/home_control.h"
 #include "home/home_item.h"
 #include "home/localized_text.h"
+#include "home/promo/banner.h"
 #include "home/quiz_content.h"
 #include "home/service_templates.h"
 #include "home/unlock_game.h"
@@ -258,6 +260,8 @@ void buildMain(GameObject* canvas, HomeControl* hc) {
     at(vibe, 0, 928);
     buildQuizEntry(main, hc);
     buildFooter(main, hc);
+    // The banner covers the footer while it shows an item.
+    at(buildBanner(main), 0, 1122);
     hc->_CTNMain = main;
 }
 
@@ -472,6 +476,7 @@ void buildHomeScene() {
     buildQuiz(canvas, hc, sounds);
     buildLanguagePicker(canvas, hc);
     buildConsent(canvas, hc);
+    buildDailyDialog(canvas, hc);
     buildLoading(canvas, hc);
 
     // Everything starts hidden; the start-up shows what it decides.

@@ -1,6 +1,9 @@
 #include "home/service_templates.h"
 
 #include "core/ads/ads_network.h"
+#include "home/daily/daily_mission.h"
+#include "home/promo/banner.h"
+#include "home/promo/my_promotion.h"
 #include "platform/engine/engine.h"
 
 namespace ostrel::home {
@@ -14,10 +17,18 @@ void registerServiceTemplates() {
         o->add<AdsNetwork>();
         return o;
     });
-    // The cross-promotion and daily-mission components come with their
-    // features; until then the objects exist without them.
-    Resources::registerTemplate(kPromoTemplate, [] { return GameObject::create("PRF_Promo"); });
-    Resources::registerTemplate(kDailyTemplate, [] { return GameObject::create("PRF_Daily"); });
+    Resources::registerTemplate(kPromoTemplate, [] {
+        GameObject* o = GameObject::create("PRF_Promo");
+        o->add<MyPromotion>();
+        return o;
+    });
+    Resources::registerTemplate(kDailyTemplate, [] {
+        GameObject* o = GameObject::create("PRF_Daily");
+        o->add<DailyMission>();
+        return o;
+    });
+    // The banner that screens outside the home module clone.
+    registerBannerTemplate();
 }
 
 }  // namespace ostrel::home

@@ -91,6 +91,16 @@ GameObject* buildEndGamePanel(GameObject* parent, const std::string& objectName,
                                       ui::ButtonStyle::Secondary, {264, 88});
     placeFromTop(home, 140, 584);
 
+    // The app's own banner, when the home module has made its template;
+    // below the card in portrait, beside it in landscape.
+    if (GameObject* banner = Resources::instantiate("UI/MyAd", panel)) {
+        auto* r = ui::rectOf(banner);
+        if (Scenes::activeOrientation() == Orientation::Landscape)
+            r->setAnchor({1, 0.5f}).setPosition({-166, 0}).setSize({300, 200});
+        else
+            r->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({0, 48});
+    }
+
     panel->setActive(false);
     return panel;
 }

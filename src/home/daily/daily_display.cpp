@@ -1,0 +1,160 @@
+#include "home/daily/daily_display.h"
+
+#include "core/save/temp_save.h"
+#include "home/home_control.h"
+#include "platform/l10n/l10n.h"
+#include "platform/net/http.h"
+#include "platform/utility/dialogs.h"
+#include "platform/utility/gallery.h"
+
+namespace ostrel {
+namespace {
+void show(const Ref<GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void DailyDisplay::awake() {
+    publish("currentLoading", currentLoading);
+    publish("currentFileName", currentFileName);
+    publish("photoShown", photoShown);
+    publish("savedPath", savedPath);
+}
+
+DailyMission* DailyDisplay::missions() {
+    // The home screen's service first; the object by name when the dialog
+    // runs without a home screen (tests).
+    if (hControl && hControl->dmManager)
+        dmControl = dynamic_cast<DailyMission*>(hControl->dmManager.get());
+    else if (!dmControl)
+        dmControl = findService<DailyMission>(World::get().find(tempSave::_DailyMissionName));
+    return dmControl.get();
+}
+
+void DailyDisplay::CallShowDialog() {
+    if (!theStorage) theStorage = storage::root().child("OstrelGame").child("DailyReward");
+    DailyMission* dm = missions();
+    if (!dm || !dm->missionsAreReady) return;
+    show(_RewardCTN, false);
+    for (int i = 0; i < DailyMission::amountOfMission; ++i) {
+        const int game = dm->myMissionGameID[i];
+        const std::string title = game >= 0 && game < tempSave::kGameCount ? tempSave::_ListGameNames[game] : "";
+        if (_txtMissions[i]) _txtMissions[i]->text = l10n::translate("Daily_Condi") + title;
+        if (_GameIcons[i]) _GameIcons[i]->sprite = Resources::load<render::Sprite>("Icons/game" + std::to_string(game));
+        const bool done = dm->ThisMissionIsCompleted(i);
+        show(_IconPlay[i], !done);
+        show(_IconCompletes[i], done);
+    }
+    show(_DialogCTN, true);
+    show(myContainer, true);
+}
+
+void DailyDisplay::CheckIndicators() {
+    DailyMission* dm = missions();
+    const int open = dm && dm->missionsAreReady ? dm->RemainMissionNumb() : 0;
+    if (hRemain) hRemain->text = std::to_string(open);
+    show(hIndi, open > 0);
+}
+
+void DailyDisplay::ClickOnMission(int theOrder) {
+    DailyMission* dm = missions();
+    if (!dm || theOrder < 0 || theOrder >= DailyMission::amountOfMission) return;
+    if (!dm->ThisMissionIsCompleted(theOrder)) {
+        show(myContainer, false);
+        if (hControl) hControl->pickAGame(dm->myMissionGameID[theOrder]);
+        return;
+    }
+    show(_DialogCTN, false);
+    if (thePhoto) thePhoto->gameObject().setActive(false);
+    currentTexture.reset();
+    currentBytes.clear();
+    photoShown = false;
+    currentFileName = "Ostrel Reward" + dm->todayString + std::to_string(theOrder) + ".jpg";
+    currentLoading = dm->IDOfAReward(theOrder);
+    show(_RewardCTN, true);
+    stopSequence(download_);
+    download_ = startSequence(loadThePhoto());
+}
+
+Task DailyDisplay::loadThePhoto() {
+    show(_PhotoLoading, true);
+    if (!theStorage) theStorage = storage::root().child("OstrelGame").child("DailyReward");
+    auto address = theStorage->child(currentLoading).getDownloadUrl();
+    co_await waitFor(address);
+    if (!address->isCompleted()) {
+        showDownloadError();
+        co_return;
+    }
+    auto photo = net::getImage(address->url());
+    co_await waitFor(photo);
+    auto bytes = std::vector<uint8_t>(photo->bytes().begin(), photo->bytes().end());
+    auto texture = photo->succeeded() ? render::Texture::fromBytes(bytes) : nullptr;
+    if (!texture) {
+        showDownloadError();
+        co_return;
+    }
+    currentTexture = texture;
+    currentBytes = std::move(bytes);
+    show(_PhotoLoading, false);
+    if (thePhoto) {
+        thePhoto->sprite = render::Sprite::whole(texture, currentLoading);
+        thePhoto->gameObject().setActive(true);
+    }
+    photoShown = true;
+}
+
+void DailyDisplay::showDownloadError() {
+    show(_PhotoLoading, false);
+    Ref<DailyDisplay> self(this);
+    utility::Dialogs::show("Cannot load the photo", "Please check your internet connection and try again!",
+                           {"Try again", "Cancel"}, [self](int button) {
+                               if (!self) return;
+                               if (button == 0) {
+                                   self->stopSequence(self->download_);
+                                   self->download_ = self->startSequence(self->loadThePhoto());
+                               } else {
+                                   self->ClickClose();
+                               }
+                           });
+}
+
+void DailyDisplay::ClickClose() {
+    stopSequence(download_);
+    show(myContainer, false);
+    if (hControl) hControl->ShowMainSC();
+}
+
+void DailyDisplay::ClickSavePhoto() {
+    auto where = currentBytes.empty() ? std::nullopt : utility::saveBytesToGallery(currentBytes, currentFileName);
+    if (where) {
+        savedPath = where->string();
+        utility::Dialogs::alert("Successful", "Saved in your gallery");
+    } else {
+        utility::Dialogs::alert("Error", "Got error when saving photo. Please try again");
+    }
+}
+
+void DailyDisplay::ClickSharePhoto() {
+    if (currentBytes.empty()) return;
+    utility::shareImage(currentBytes, currentFileName, "From Ostrel with love");
+}
+
+void DailyDisplay::remap(CloneMap& m) {
+    m.remap(hControl);
+    m.remap(dmControl);
+    m.remap(myContainer);
+    m.remap(_DialogCTN);
+    m.remap(_RewardCTN);
+    m.remap(thePhoto);
+    m.remap(_PhotoLoading);
+    for (int i = 0; i < DailyMission::amountOfMission; ++i) {
+        m.remap(_txtMissions[i]);
+        m.remap(_IconPlay[i]);
+        m.remap(_IconCompletes[i]);
+        m.remap(_GameIcons[i]);
+    }
+    m.remap(hRemain);
+    m.remap(hIndi);
+}
+
+}  // namespace ostrel

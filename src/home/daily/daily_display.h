@@ -1,0 +1,68 @@
+// The daily-mission dialog of the home screen and the badge with the count
+// of open missions: a line per mission (play it, or see its reward photo
+// once completed), the photo view with its download, saving and sharing.
+// It sits on the dialog's container, so hiding the dialog stops a download.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "home/daily/daily_mission.h"
+#include "home/daily_hooks.h"
+#include "platform/engine/engine.h"
+#include "platform/render/texture.h"
+#include "platform/storage/storage.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ostrel {
+
+class HomeControl;
+
+class DailyDisplay : public Behaviour<DailyDisplay>, public DailyMissionDialog {
+public:
+    Ref<HomeControl> hControl;
+    Ref<DailyMission> dmControl;   // taken from the home screen's service
+    Ref<GameObject> myContainer;   // the whole dialog
+    Ref<GameObject> _DialogCTN;    // the mission list
+    Ref<GameObject> _RewardCTN;    // the photo view
+    Ref<ui::Image> thePhoto;
+    Ref<GameObject> _PhotoLoading; // shown while the photo downloads
+    std::array<Ref<ui::Text>, DailyMission::amountOfMission> _txtMissions;
+    std::array<Ref<GameObject>, DailyMission::amountOfMission> _IconPlay, _IconCompletes;
+    std::array<Ref<ui::Image>, DailyMission::amountOfMission> _GameIcons;
+    Ref<ui::Text> hRemain;         // the badge on the home screen
+    Ref<GameObject> hIndi;
+    std::optional<storage::Reference> theStorage;  // "OstrelGame" / "DailyReward", made on first use
+    std::string currentLoading;    // photo file name being shown
+    std::string currentFileName;   // the name it is saved under
+    std::shared_ptr<render::Texture> currentTexture;
+    std::vector<uint8_t> currentBytes;  // the photo as downloaded, for saving and sharing
+
+    // Harness.
+    bool photoShown = false;
+    std::string savedPath;
+
+    void awake() override;
+
+    void CallShowDialog() override;
+    void CheckIndicators() override;
+    void ClickOnMission(int theOrder);
+    void ClickClose();
+    void ClickSavePhoto();
+    void ClickSharePhoto();
+
+    void remap(CloneMap& m) override;
+    const char* typeName() const override { return "DailyDisplay"; }
+
+private:
+    DailyMission* missions();
+    Task loadThePhoto();
+    void showDownloadError();
+    SequenceId download_ = 0;
+};
+
+}  // namespace ostrel

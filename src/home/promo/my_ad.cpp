@@ -1,0 +1,102 @@
+#include "home/promo/my_ad.h"
+
+#include "core/save/temp_save.h"
+#include "home/promo/my_promotion.h"
+#include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "platform/utility/browser.h"
+
+namespace ostrel {
+namespace {
+void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void MyAd::awake() {
+    publish("myURL", myURL);
+    publish("iHaveLink", iHaveLink);
+    publish("shownKind", shownKind);
+    // Set here rather than by the builder, so copies of a banner call
+    // their own component.
+    if (auto* b = gameObject().get<ui::Button>()) b->onClick = [this] { pickMe(); };
+}
+
+void MyAd::onEnable() {
+    clear();
+    // Asked from the sequence, not here: a banner that is built and hidden
+    // again in the same frame (scene set-up) never shows, so it takes no item.
+    startSequence(askForItem());
+}
+
+Task MyAd::askForItem() {
+    co_await nextFrame();
+    if (GameObject* service = World::get().find(tempSave::_PromoObjectName))
+        if (auto* promo = service->get<MyPromotion>()) promo->CallToShowPromotion(this);
+}
+
+void MyAd::clear() {
+    myURL.clear();
+    iHaveLink = false;
+    shownKind = "none";
+    if (_BannerGame) show(&_BannerGame->gameObject(), false);
+    show(_BannerNews.get(), false);
+    show(_BannerNote.get(), false);
+}
+
+void MyAd::setNote(const std::string& text) {
+    if (!_BannerNote) return;
+    if (GameObject* t = _BannerNote->findDeep("Text"))
+        if (auto* label = t->get<ui::Text>()) label->text = text;
+    _BannerNote->setActive(true);
+}
+
+void MyAd::ShowTheCross(std::shared_ptr<render::Sprite> thePhoto, const std::string& theLink) {
+    if (_BannerGame) {
+        if (thePhoto) {
+            _BannerGame->sprite = std::move(thePhoto);
+            _BannerGame->color = {1, 1, 1, 1};
+        }
+        _BannerGame->gameObject().setActive(true);
+    }
+    setNote("FREE TAMBORIL GAME");
+    myURL = theLink;
+    iHaveLink = true;
+    shownKind = "cross";
+}
+
+void MyAd::ShowTheNews(std::shared_ptr<render::Sprite> thePhoto, const std::string& theTit,
+                       const std::string& theLink) {
+    show(_BannerNews.get(), true);
+    if (_NewsThumb && thePhoto) {
+        _NewsThumb->sprite = std::move(thePhoto);
+        _NewsThumb->color = {1, 1, 1, 1};
+    }
+    if (_NewsTitls) _NewsTitls->text = theTit;
+    setNote("TAMBORIL NEWS");
+    myURL = theLink;
+    iHaveLink = true;
+    shownKind = "news";
+}
+
+void MyAd::pickMe() {
+    if (myURL.size() <= 10) return;
+    // The news site's own pages stay in the app; the browser functions open
+    // http and https addresses only.
+    const std::string site = services::newsSite();
+    const bool onSite = myURL == site || myURL.rfind(site + "/", 0) == 0;
+    if (onSite)
+        utility::openInAppBrowser(myURL);
+    else
+        utility::openInSystemBrowser(myURL);
+}
+
+void MyAd::remap(CloneMap& m) {
+    m.remap(_BannerGame);
+    m.remap(_BannerNews);
+    m.remap(_NewsThumb);
+    m.remap(_NewsTitls);
+    m.remap(_BannerNote);
+}
+
+}  // namespace ostrel

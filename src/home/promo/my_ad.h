@@ -1,0 +1,45 @@
+// The banner placed in screens: each time it shows it asks the "MyPROMO"
+// service for an item (news with its thumbnail and headline, or a promoted
+// game's picture) and opens the item's link when tapped: the news site's
+// pages in the in-app browser, anything else in the system browser.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ostrel {
+
+class MyAd : public Behaviour<MyAd> {
+public:
+    Ref<ui::Image> _BannerGame;    // the promotion picture
+    Ref<GameObject> _BannerNews;   // the news layout
+    Ref<ui::Image> _NewsThumb;
+    Ref<ui::Text> _NewsTitls;
+    Ref<GameObject> _BannerNote;   // the small label ("Text" inside)
+    bool iHaveLink = false;
+    std::string myURL;
+
+    // Harness: what the banner shows ("none", "news", "cross").
+    std::string shownKind = "none";
+
+    void awake() override;
+    void onEnable() override;
+
+    void ShowTheCross(std::shared_ptr<render::Sprite> thePhoto, const std::string& theLink);
+    void ShowTheNews(std::shared_ptr<render::Sprite> thePhoto, const std::string& theTit, const std::string& theLink);
+    void pickMe();
+
+    void remap(CloneMap& m) override;
+    const char* typeName() const override { return "MyAd"; }
+
+private:
+    void clear();
+    void setNote(const std::string& text);
+    Task askForItem();
+};
+
+}  // namespace ostrel

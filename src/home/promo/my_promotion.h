@@ -1,0 +1,55 @@
+// The app's own banner service, on the persistent "MyPROMO" object: at
+// start (once a run, when the catalogue is unlocked) it downloads the news
+// feed and the promotion list, then serves one item each time a banner
+// shows: news, news, news, promotion, news, news, promotion, ... Pictures
+// are fetched one ahead of the item that will show them. Every download
+// failure is silent.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/engine.h"
+#include "platform/render/texture.h"
+
+namespace ostrel {
+
+class MyAd;
+
+class MyPromotion : public Behaviour<MyPromotion> {
+public:
+    int allShowCount = 0;
+    std::vector<std::string> _NewsTitles, _NewsLinks, _NewsThumbs;
+    std::vector<std::shared_ptr<render::Sprite>> _NewsPhotos;
+    int _ShowNewsCount = 0;
+    bool _initedNews = false;
+    std::vector<std::string> _CRAdCode, _CRThumbLink, _CRAndroid, _CRiOS;
+    std::vector<std::shared_ptr<render::Sprite>> _CRPhotos;
+    int _ShowCRCount = 0;
+    bool _initedCross = false;
+    std::string mySelf = "ostrelzori";
+    static inline const std::string _CRKeyShow = "CrossPromotionShowCount";
+
+    void awake() override;
+    void start() override;
+
+    // Serves the next item into a banner.
+    void CallToShowPromotion(MyAd* theAd);
+
+    // The downloaded lists, taken in (the downloads call these).
+    void takeNewsFeed(const std::string& rss);
+    void takePromotionList(const nlohmann::json& list);
+
+    const char* typeName() const override { return "MyPromotion"; }
+
+private:
+    Task downloadNews();
+    Task downloadPromotions();
+    void loadNewsPhoto();
+    void loadCrossPhoto();
+    Task loadPicture(std::string address, bool news, int index);
+};
+
+}  // namespace ostrel
