@@ -114,7 +114,13 @@ void stepFrame() {
         if (net::inFlight() > 0) net::waitForProgress(kHeadlessFrame);
         WallClock::advance(kHeadlessFrame);
         World::get().step(kHeadlessFrame);
+        return;
     }
+    // A script in a window: the same frames, shown as they are drawn.
+    glue::pumpEvents();
+    if (net::inFlight() > 0) net::waitForProgress(kHeadlessFrame);
+    World::get().step(kHeadlessFrame);
+    glue::presentFrame();
 }
 
 int runWindowLoop() {
