@@ -40,6 +40,37 @@ void markSpot(assetgen::Image& img, const Spot& s, std::uint32_t rgb) {
     }
 }
 
+// The first colour, from `start` on, that stands out from the art under
+// the spot (by its mean colour); the most distant one when none does. A
+// dark disc on a dark corner would be a difference no one can find.
+std::uint32_t contrastingColour(const assetgen::Image& img, const Spot& s, const std::uint32_t* colours,
+                                std::size_t count, std::size_t start) {
+    const double ppu = kDiffPixelsPerUnit;
+    int x0 = std::max(0, int((s.x - s.w / 2 + kDiffFrameW / 2.0) * ppu));
+    int x1 = std::min(img.w - 1, int((s.x + s.w / 2 + kDiffFrameW / 2.0) * ppu));
+    int y0 = std::max(0, int((kDiffFrameH / 2.0 - s.y - s.h / 2) * ppu));
+    int y1 = std::min(img.h - 1, int((kDiffFrameH / 2.0 - s.y + s.h / 2) * ppu));
+    double sum[3] = {0, 0, 0};
+    long n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x, ++n)
+            for (int c = 0; c < 3; ++c) sum[c] += img.rgba[(std::size_t(y) * img.w + x) * 4 + c];
+    if (n == 0) return colours[start % count];
+    auto distance = [&](std::uint32_t rgb) {
+        double d = 0;
+        for (int c = 0; c < 3; ++c) d += std::abs(double((rgb >> (16 - 8 * c)) & 0xFF) - sum[c] / n);
+        return d;
+    };
+    constexpr double kClear = 180;  // summed channel difference that reads at a glance
+    std::uint32_t best = colours[start % count];
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t c = colours[(start + i) % count];
+        if (distance(c) >= kClear) return c;
+        if (distance(c) > distance(best)) best = c;
+    }
+    return best;
+}
+
 }  // namespace
 
 std::string placeholderJpeg(const std::string& name, int w, int h, const std::string& label) {
@@ -56,7 +87,8 @@ std::string differencePhoto(const std::string& levelName, const std::vector<Spot
     if (second) {
         static const std::uint32_t colours[] = {0xE4572E, 0x29335C, 0xF3A712, 0x669BBC, 0x8CB369};
         for (std::size_t i = 0; i < spots.size(); ++i)
-            markSpot(img, spots[i], colours[(fnv1a(levelName) + i) % std::size(colours)]);
+            markSpot(img, spots[i], contrastingColour(img, spots[i], colours, std::size(colours),
+                                                      fnv1a(levelName) + i));
     }
     // High quality, so compression noise is not mistaken for a difference.
     return toString(assetgen::encodeJpeg(img, 95));
