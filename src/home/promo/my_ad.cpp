@@ -11,6 +11,10 @@ namespace {
 void show(GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
+// An empty banner lets taps through to what lies under it.
+void catchTaps(GameObject& banner, bool on) {
+    if (auto* hit = banner.get<ui::Image>()) hit->raycastTarget = on;
+}
 }  // namespace
 
 void MyAd::awake() {
@@ -39,6 +43,7 @@ void MyAd::clear() {
     myURL.clear();
     iHaveLink = false;
     shownKind = "none";
+    catchTaps(gameObject(), false);
     if (_BannerGame) show(&_BannerGame->gameObject(), false);
     show(_BannerNews.get(), false);
     show(_BannerNote.get(), false);
@@ -63,6 +68,7 @@ void MyAd::ShowTheCross(std::shared_ptr<render::Sprite> thePhoto, const std::str
     myURL = theLink;
     iHaveLink = true;
     shownKind = "cross";
+    catchTaps(gameObject(), true);
 }
 
 void MyAd::ShowTheNews(std::shared_ptr<render::Sprite> thePhoto, const std::string& theTit,
@@ -77,6 +83,7 @@ void MyAd::ShowTheNews(std::shared_ptr<render::Sprite> thePhoto, const std::stri
     myURL = theLink;
     iHaveLink = true;
     shownKind = "news";
+    catchTaps(gameObject(), true);
 }
 
 void MyAd::pickMe() {
