@@ -4,7 +4,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-"$here/setup.sh" release
+"$here/setup.sh" release ostrel ostrel-server
 
 data=${OSTREL_DATA:-"${XDG_DATA_HOME:-$HOME/.local/share}/ostrel"}
 port=${OSTREL_PORT:-8790}

@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs the missing Debian packages, then configures and builds.
-# Usage: scripts/setup.sh [preset]   (debug by default)
+# Usage: scripts/setup.sh [preset [target...]]   (debug and everything by default)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 preset=${1:-debug}
+[ $# -gt 0 ] && shift
 
 missing=""
 for pkg in $(sed -e 's/#.*//' "$here/debian-packages.txt"); do
@@ -31,4 +32,8 @@ cd "$root"
 cmake --preset "$preset" >/dev/null
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 2 ] && jobs=2
-cmake --build "build/$preset" -j "$jobs"
+if [ $# -gt 0 ]; then
+  cmake --build "build/$preset" -j "$jobs" --target "$@"
+else
+  cmake --build "build/$preset" -j "$jobs"
+fi

@@ -18,6 +18,7 @@
 #include "platform/services/services.h"
 #include "platform/utility/browser.h"
 #include "platform/utility/dialogs.h"
+#include "platform/utility/gallery.h"
 #include "platform/utility/game_services.h"
 
 namespace ostrel::app {
@@ -68,6 +69,9 @@ bool start(const Options& o) {
     if (g_headless) {
         ads::setAvailability(ads::Availability::None);
         ads::setAutoFinish(true);
+        // Saved and shared pictures stay inside the run's data folder.
+        utility::setPicturesFolder(fs::path(dataDir) / "Pictures" / "Ostrel");
+        utility::setShareFolder(fs::path(dataDir) / "Share");
         // No browser is started without a window; the address is only noted.
         utility::setBrowserLauncher([](const std::string& url, bool inApp) {
             log::info(std::string(inApp ? "in-app browser: " : "browser: ") + url);

@@ -18,6 +18,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/l10n/l10n.h"
+#include "core/save/my_utils.h"
 #include "platform/prefs/store.h"
 #include "platform/render/display.h"
 #include "platform/ui/canvas.h"
@@ -69,10 +70,12 @@ protected:
         Scenes::loadNow("Home");
         frames(2);
     }
-    // Language and consent given, as on a returning install.
-    void settled(bool unlocked) {
+    // Language and consent given, as on a returning install; unless asked
+    // otherwise it has seen today's missions, so their dialog stays shut.
+    void settled(bool unlocked, bool missionsSeenToday = true) {
         prefs::current().setInt("MyLanguage", 0);
         prefs::current().setInt("PolicyAccept", 1000);
+        if (missionsSeenToday) prefs::current().setString("LastDayMissionsCreated", MyUtils::CheckDate());
         if (unlocked) tempSave::UnlockAllTheGames();
     }
     HomeControl* hc() {

@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(DailyFlowTest, FirstVisitOfTheDayOpensTheDialogAndTwoStarsCompleteAMission) {
-    settled(true);
+    settled(true, false);
     loadHome();
     ASSERT_NE(missions(), nullptr);
     EXPECT_NE(shown("myContainer"), nullptr);
@@ -104,7 +104,7 @@ TEST_F(DailyFlowTest, FirstVisitOfTheDayOpensTheDialogAndTwoStarsCompleteAMissio
 }
 
 TEST_F(DailyFlowTest, LockedCatalogueDrawsTheMissionsWithoutOpeningTheDialog) {
-    settled(false);
+    settled(false, false);
     loadHome();
     ASSERT_NE(missions(), nullptr);
     EXPECT_TRUE(missions()->missionsAreReady);
@@ -119,7 +119,7 @@ TEST_F(DailyFlowTest, TheCompletedMissionsPhotoDownloadsSavesAndShares) {
     const fs::path share = ServerProcess::freshDir("daily-share");
     utility::setPicturesFolder(pictures);
     utility::setShareFolder(share);
-    settled(true);
+    settled(true, false);
     loadHome();
     DailyMission* dm = missions();
     ASSERT_TRUE(dm->AMissionCompleted(dm->myMissionGameID[1]));
@@ -152,7 +152,7 @@ TEST_F(DailyFlowTest, TheCompletedMissionsPhotoDownloadsSavesAndShares) {
 }
 
 TEST_F(DailyFlowTest, ADownloadFailureOffersTryAgainAndKeepsThePhoto) {
-    settled(true);
+    settled(true, false);
     loadHome();
     DailyMission* dm = missions();
     ASSERT_TRUE(dm->AMissionCompleted(dm->myMissionGameID[0]));
