@@ -110,16 +110,21 @@ std::vector<std::pair<std::int64_t, std::int64_t>> Store::top(const std::string&
     return {out.rbegin(), out.rend()};
 }
 
+// Writes the entries inside the caller's transaction.
+void Store::writeEntries(const std::string& chart, const Ratings& entries) {
+    for (const auto& [id, rating] : entries) {
+        Use u{write_};
+        sqlite3_bind_text(write_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(write_, 2, id);
+        sqlite3_bind_int64(write_, 3, rating);
+        if (sqlite3_step(write_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+}
+
 void Store::upsert(const std::string& chart, const Ratings& entries) {
     exec("BEGIN IMMEDIATE");
     try {
-        for (const auto& [id, rating] : entries) {
-            Use u{write_};
-            sqlite3_bind_text(write_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(write_, 2, id);
-            sqlite3_bind_int64(write_, 3, rating);
-            if (sqlite3_step(write_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-        }
+        writeEntries(chart, entries);
         exec("COMMIT");
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -135,13 +140,7 @@ void Store::replace(const std::string& chart, const Ratings& entries) {
             sqlite3_bind_text(clear_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
             if (sqlite3_step(clear_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
         }
-        for (const auto& [id, rating] : entries) {
-            Use u{write_};
-            sqlite3_bind_text(write_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(write_, 2, id);
-            sqlite3_bind_int64(write_, 3, rating);
-            if (sqlite3_step(write_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-        }
+        writeEntries(chart, entries);
         exec("COMMIT");
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -38,6 +38,7 @@ public:
     void replace(const std::string& chart, const Ratings& entries);
 
 private:
+    void writeEntries(const std::string& chart, const Ratings& entries);
     void exec(const char* sql);
     sqlite3_stmt* prepare(const char* sql);
     sqlite3* db_ = nullptr;

@@ -6,6 +6,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "app_world.h"
+
 #include <filesystem>
 #include <string>
 
@@ -31,41 +33,18 @@ namespace ostrel::test {
 class HomeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        World::get().reset();
-        input::Input::reset();
-        ASSERT_TRUE(render::Display::initHeadless());
-        render::installFrameHook();
-        ui::install();
-        prefs::setCurrent(prefs::inMemory());
-        l10n::clearTable();
-        l10n::loadDirectory(fs::path(OSTREL_SOURCE_DIR) / "content/l10n");
-        l10n::setLanguage("EN");
-        Resources::setRoots({fs::path(OSTREL_SOURCE_DIR) / "assets", fs::path(OSTREL_BINARY_DIR) / "assets",
-                             fs::path(OSTREL_SOURCE_DIR) / "content"});
-        audio::registerClipLoader();
-        fs::create_directories(fs::path(OSTREL_BINARY_DIR) / "test_data");
-        utility::GameServices::init(fs::path(OSTREL_BINARY_DIR) / "test_data/home_leaderboards.db");
-        utility::Dialogs::closeAll();
+        ASSERT_TRUE(resetAppWorld());
         tempSave::_CreatedGeneral = false;
         tempSave::playingGame = 0;
         home::registerServiceTemplates();
-        Scenes::clearRegistry();
         Scenes::add({"Home", home::buildHomeScene});
     }
-    void TearDown() override {
-        utility::Dialogs::closeAll();
-        World::get().reset();
-        input::Input::reset();
-        Scenes::clearRegistry();
-    }
+    void TearDown() override { clearAppWorld(); }
 
     // A playable scene for game n: the developer score game.
     void addGame(int n) { Scenes::add({"GM" + std::to_string(n), home::buildDevScoreGame}); }
 
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) World::get().step(1.0 / 120);
-    }
+    void frames(int n = 1) { test::frames(n); }
     void loadHome() {
         Scenes::loadNow("Home");
         frames(2);

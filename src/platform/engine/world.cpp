@@ -61,6 +61,17 @@ void World::eachLiveComponent(F&& fn) {
         if (Component* c = components_[i]) fn(c);
 }
 
+// Calls start() before a component's first update or fixed update; false
+// when the component is (or became) inactive and should not run now.
+bool World::startIfNeeded(Component* c) {
+    if (!c->isActiveAndEnabled()) return false;
+    if (!c->started_) {
+        c->started_ = true;
+        c->start();
+    }
+    return c->isActiveAndEnabled();
+}
+
 void World::step(double unscaledDt) {
     inFrame_ = true;
     Time::advance(unscaledDt);
@@ -69,13 +80,7 @@ void World::step(double unscaledDt) {
     runFixedSteps(static_cast<double>(Time::deltaTime()));
 
     eachLiveComponent([](Component* c) {
-        if (!c->isActiveAndEnabled()) return;
-        if (!c->started_) {
-            c->started_ = true;
-            c->start();
-            if (!c->isActiveAndEnabled()) return;
-        }
-        c->update();
+        if (startIfNeeded(c)) c->update();
     });
     eachLiveComponent([](Component* c) {
         if (c->gameObject().activeInHierarchy()) c->engineTickSequences(Task::Phase::Update);
@@ -108,13 +113,7 @@ void World::runFixedSteps(double scaledDt) {
         fixedAccumulator_ -= step;
         ++steps;
         eachLiveComponent([](Component* c) {
-            if (!c->isActiveAndEnabled()) return;
-            if (!c->started_) {
-                c->started_ = true;
-                c->start();
-                if (!c->isActiveAndEnabled()) return;
-            }
-            c->fixedUpdate();
+            if (startIfNeeded(c)) c->fixedUpdate();
         });
         runHooks(FramePhase::FixedStep);
     }

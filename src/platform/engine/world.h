@@ -59,6 +59,7 @@ public:
 
 private:
     World() = default;
+    static bool startIfNeeded(Component* c);
     void runFixedSteps(double dt);
     void flushDestroyed();
     template <class F>

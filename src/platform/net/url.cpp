@@ -20,4 +20,14 @@ std::string encodeComponent(const std::string& text) {
     return out;
 }
 
+void appendPathSegments(const std::string& path, std::vector<std::string>& out) {
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash > start) out.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+}
+
 }  // namespace ostrel::net

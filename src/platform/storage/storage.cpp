@@ -18,13 +18,7 @@ Reference rootAt(const std::string& bucketRoot) {
 
 Reference Reference::child(const std::string& name) const {
     Reference r = *this;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t slash = name.find('/', start);
-        if (slash == std::string::npos) slash = name.size();
-        if (slash > start) r.path_.push_back(name.substr(start, slash - start));
-        start = slash + 1;
-    }
+    net::appendPathSegments(name, r.path_);
     return r;
 }
 

@@ -2,6 +2,8 @@
 // leaderboard report, the mission badge and the advert offer.
 #include <gtest/gtest.h>
 
+#include "app_world.h"
+
 #include <filesystem>
 
 #include "core/ads/ads_network.h"
@@ -38,18 +40,7 @@ struct FakeMissions : Behaviour<FakeMissions>, MissionTracker {
 class EndGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        World::get().reset();
-        input::Input::reset();
-        ASSERT_TRUE(render::Display::initHeadless());
-        render::installFrameHook();
-        ui::install();
-        prefs::setCurrent(prefs::inMemory());
-        l10n::clearTable();
-        l10n::loadDirectory(fs::path(OSTREL_SOURCE_DIR) / "content/l10n");
-        l10n::setLanguage("EN");
-        Resources::setRoots({fs::path(OSTREL_BINARY_DIR) / "assets"});
-        fs::create_directories(fs::path(OSTREL_BINARY_DIR) / "test_data");
-        utility::GameServices::init(fs::path(OSTREL_BINARY_DIR) / "test_data/endgame_leaderboards.db");
+        ASSERT_TRUE(resetAppWorld());
         ads::setAvailability(ads::Availability::None);
         tempSave::playingGame = 17;
         GameObject* canvas = ui::makeCanvas("Canvas");

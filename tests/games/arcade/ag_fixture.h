@@ -5,6 +5,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "app_world.h"
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -29,35 +31,14 @@ namespace ostrel::test {
 class AngleJumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        World::get().reset();
-        input::Input::reset();
-        ASSERT_TRUE(render::Display::initHeadless());
-        render::installFrameHook();
-        input::Input::install();
-        ui::install();
-        audio::Mixer::get().driveByClock(true);
-        prefs::setCurrent(prefs::inMemory());
-        l10n::clearTable();
-        l10n::loadDirectory(fs::path(OSTREL_SOURCE_DIR) / "content/l10n");
-        l10n::setLanguage("EN");
-        Resources::setRoots({fs::path(OSTREL_SOURCE_DIR) / "assets", fs::path(OSTREL_BINARY_DIR) / "assets",
-                             fs::path(OSTREL_SOURCE_DIR) / "content"});
-        audio::registerClipLoader();
-        fs::create_directories(fs::path(OSTREL_BINARY_DIR) / "test_data");
-        utility::GameServices::init(":memory:");
+        ASSERT_TRUE(resetAppWorld());
         Random::seed(seed());
-        Scenes::clearRegistry();
         Scenes::add({"GM17", buildAngleJumpScene});
         tempSave::playingGame = 17;
         Scenes::loadNow("GM17");
         frames(1);
     }
-    void TearDown() override {
-        World::get().reset();
-        input::Input::reset();
-        Scenes::clearRegistry();
-    }
+    void TearDown() override { clearAppWorld(); }
     virtual uint64_t seed() const { return 7; }
 
     void frames(int n = 1) {

@@ -3,6 +3,8 @@
 // and the authoring operations.
 #include <gtest/gtest.h>
 
+#include "app_world.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,32 +33,13 @@ using puzzle::LevelState;
 class DFControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        World::get().reset();
-        input::Input::reset();
-        ASSERT_TRUE(render::Display::initHeadless());
-        render::installFrameHook();
-        input::Input::install();
-        ui::install();
-        audio::Mixer::get().driveByClock(true);
-        prefs::setCurrent(prefs::inMemory());
-        l10n::clearTable();
-        l10n::loadDirectory(fs::path(OSTREL_SOURCE_DIR) / "content/l10n");
-        l10n::setLanguage("EN");
-        Resources::setRoots({fs::path(OSTREL_SOURCE_DIR) / "assets", fs::path(OSTREL_BINARY_DIR) / "assets",
-                             fs::path(OSTREL_SOURCE_DIR) / "content"});
-        audio::registerClipLoader();
-        utility::Dialogs::closeAll();
+        ASSERT_TRUE(resetAppWorld());
         log::setSink([this](log::Level, const std::string& m) { logged.push_back(m); });
-        Scenes::clearRegistry();
         Scenes::add({"Home", [] {}});  // scene 0, where toHome goes
     }
     void TearDown() override {
         log::setSink(nullptr);
-        utility::Dialogs::closeAll();
-        World::get().reset();
-        input::Input::reset();
-        Scenes::clearRegistry();
+        clearAppWorld();
     }
     void open(bool editor = false) {
         Scenes::add({"GM18", [editor] { buildFindDifferencesSceneWith(editor); }});

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace assetgen;
 namespace fs = std::filesystem;
@@ -11,7 +12,8 @@ namespace fs = std::filesystem;
 class ContentNames : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(OSTREL_BINARY_DIR) / "test-data" / "assetgen-content";
+        // One folder per process: ctest runs the cases side by side.
+        dir = fs::path(OSTREL_BINARY_DIR) / "test-data" / ("assetgen-content-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "core");
     }
