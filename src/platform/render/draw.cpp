@@ -249,7 +249,18 @@ void drawQuad(const Affine2& m, const Rect& l, const Sprite* sprite, Color tint,
                           {p[1], tint, {uv.u1, uv.v1}},
                           {p[2], tint, {uv.u1, uv.v0}},
                           {p[3], tint, {uv.u0, uv.v0}}};
-    drawTriangles(sprite ? sprite->texture.get() : nullptr, v, {0, 1, 2, 0, 2, 3});
+    const Texture* tex = sprite ? sprite->texture.get() : nullptr;
+    if (tex && (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f)) {
+        // SDL draws a two-triangle textured rectangle as a rotated copy and
+        // gets quarter turns wrong (a quad turned 90 degrees comes out
+        // mirrored); four triangles around the centre are drawn as given.
+        Vertex mid{{(p[0].x + p[2].x) * 0.5f, (p[0].y + p[2].y) * 0.5f}, tint,
+                   {(uv.u0 + uv.u1) * 0.5f, (uv.v0 + uv.v1) * 0.5f}};
+        v.push_back(mid);
+        drawTriangles(tex, v, {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4});
+        return;
+    }
+    drawTriangles(tex, v, {0, 1, 2, 0, 2, 3});
 }
 
 void drawGradientRect(const Affine2& m, const Rect& l, Color bottom, Color top) {

@@ -1,4 +1,6 @@
 // What the UI draws, read back from an offscreen frame.
+#include <SDL.h>
+
 #include "platform/ui/harness_access.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -47,6 +49,33 @@ TEST_F(UiDrawing, RadialFillSweepsClockwiseFromTheTop) {
     frames();
     EXPECT_EQ(px(360 - 100, 640 - 100)[0], 255);
     EXPECT_EQ(px(360 + 100, 640 - 100)[0], 0);
+}
+
+TEST_F(UiDrawing, SpritesTurnedByQuarterTurnsAreNotMirrored) {
+    // Left half red, right half blue.
+    constexpr int kW = 64, kH = 32;
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            auto* p = static_cast<uint8_t*>(surf->pixels) + y * surf->pitch + x * 4;
+            bool left = x < kW / 2;
+            p[0] = left ? 255 : 0, p[1] = 0, p[2] = left ? 0 : 255, p[3] = 255;
+        }
+    auto sprite = render::Sprite::whole(render::Texture::fromSurface(surf));  // takes the surface
+    GameObject* o = ui::makeImage(canvas, "Turned", sprite, {200, 200});
+    struct Case {
+        float degrees;
+        int redX, redY;  // a point that must be red, relative to the centre (y down)
+    };
+    for (Case c : {Case{0, -60, 0}, Case{90, 0, 60}, Case{-90, 0, -60}, Case{180, 60, 0}}) {
+        o->transform().localRotation = c.degrees;
+        frames();
+        auto red = px(360 + c.redX, 640 + c.redY);
+        auto blue = px(360 - c.redX, 640 - c.redY);
+        EXPECT_GT(red[0], 200) << c.degrees;
+        EXPECT_LT(red[2], 60) << c.degrees;
+        EXPECT_GT(blue[2], 200) << c.degrees;
+    }
 }
 
 TEST_F(UiDrawing, GroupAlphaMultipliesThroughNestedGroups) {
