@@ -207,6 +207,8 @@ Task HomeControl::toAScene(std::string sn) {
     if (!Scenes::exists(sn)) {
         log::warn("no scene named '" + sn + "'");
         ShowMainSC();
+        utility::Dialogs::alert(l10n::translate("Soon_Title"), l10n::translate("Soon_Text"),
+                                l10n::translate("Btn_OK"));
         co_return;
     }
     CallAllContainerToBeHided();

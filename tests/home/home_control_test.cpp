@@ -300,6 +300,7 @@ TEST_F(HomeControlTest, ASceneButtonOfAMissingSceneLeavesThePlayerOnTheMainScree
     frames(2);
     EXPECT_EQ(Scenes::activeName(), "Home");
     EXPECT_EQ(hc()->shownPanel(), "_CTNMain");
+    EXPECT_EQ(dialogTitle(), "Coming soon");  // told, not left wondering
 }
 
 TEST_F(HomeControlTest, TheLeaderboardButtonShowsEveryLeaderboard) {
