@@ -20,16 +20,20 @@ void Camera::onEnable() {
 void Camera::onDisable() { drop(this); }
 void Camera::onDestroy() { drop(this); }
 
-std::vector<Camera*> Camera::ordered() {
-    std::vector<Camera*> out;
+const std::vector<Camera*>& Camera::ordered() {
+    // Kept from call to call: drawing asks every frame and must not allocate.
+    static std::vector<Camera*> out;
+    out.clear();
     for (Camera* c : live())
         if (c->isActiveAndEnabled() && !c->gameObject().destroyed()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: few cameras, and equal depths keep their creation order.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 
 Camera* Camera::main() {
-    auto cams = ordered();
+    const auto& cams = ordered();
     for (Camera* c : cams)
         if (c->gameObject().tag() == "MainCamera") return c;
     return cams.empty() ? nullptr : cams.front();

@@ -19,7 +19,7 @@ public:
     // The camera tagged "MainCamera" if one is shown, else the first shown one.
     static Camera* main();
     // Shown cameras in drawing order.
-    static std::vector<Camera*> ordered();
+    static const std::vector<Camera*>& ordered();  // valid until the next call
 
     Vec2 viewSize() const;                    // world units
     Vec2 worldToCanvas(Vec3 world) const;     // canvas units, top-left origin, y down

@@ -19,9 +19,12 @@ struct Command {
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
 };
+// Commands are kept from frame to frame and refilled, so a steady frame
+// draws without allocating.
 struct FrameList {
     Color clear{0, 0, 0, 1};
     std::vector<Command> commands;
+    size_t used = 0;
 };
 FrameList& frameList() {
     static FrameList f;
@@ -29,17 +32,31 @@ FrameList& frameList() {
 }
 
 // Appends to the frame list; runs of one texture share a command.
-void record(const Texture* tex, std::vector<SDL_Vertex>&& verts, std::vector<int>&& indices) {
-    auto& cmds = frameList().commands;
-    if (cmds.empty() || cmds.back().tex.get() != tex) {
-        cmds.push_back({tex ? tex->shared_from_this() : nullptr, std::move(verts), std::move(indices)});
+void record(const Texture* tex, const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices) {
+    FrameList& f = frameList();
+    if (f.used == 0 || f.commands[f.used - 1].tex.get() != tex) {
+        if (f.used == f.commands.size()) f.commands.emplace_back();
+        Command& c = f.commands[f.used++];
+        c.tex = tex ? tex->shared_from_this() : nullptr;
+        c.verts.assign(verts.begin(), verts.end());
+        c.indices.assign(indices.begin(), indices.end());
         return;
     }
-    Command& c = cmds.back();
+    Command& c = f.commands[f.used - 1];
     int base = int(c.verts.size());
     c.verts.insert(c.verts.end(), verts.begin(), verts.end());
     for (int i : indices) c.indices.push_back(base + i);
 }
+
+// Scratch buffers of the drawing calls, reused call after call.
+template <class T>
+std::vector<T>& scratch(int slot) {
+    static std::vector<T> buffers[4];
+    buffers[slot].clear();
+    return buffers[slot];
+}
+const std::vector<int> kQuadIndices{0, 1, 2, 0, 2, 3};
+const std::vector<int> kCentredQuadIndices{0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
 
 long& triangleCount() {
     static long n = 0;
@@ -101,8 +118,8 @@ void fillConvexSoft(const std::vector<Vec2>& pts, Color c) {
     Vec2 centre{0, 0};
     for (auto& p : pts) centre = centre + p;
     centre = centre * (1.f / n);
-    std::vector<Vertex> v;
-    std::vector<int> idx;
+    std::vector<Vertex>& v = scratch<Vertex>(1);
+    std::vector<int>& idx = scratch<int>(1);
     v.push_back({centre, c, {}});
     Color clear = c;
     clear.a = 0;
@@ -123,9 +140,8 @@ void fillConvexSoft(const std::vector<Vec2>& pts, Color c) {
 }
 
 // Outline of a rounded rectangle in local space, counter-clockwise.
-std::vector<Vec2> roundedOutline(const Rect& r, float radius, int seg) {
+void roundedOutline(const Rect& r, float radius, int seg, std::vector<Vec2>& pts) {
     radius = std::clamp(radius, 0.f, std::min(r.w, r.h) * 0.5f);
-    std::vector<Vec2> pts;
     const float pi = 3.14159265f;
     Vec2 centres[4] = {{r.xMax() - radius, r.y + radius},
                        {r.xMax() - radius, r.yMax() - radius},
@@ -138,7 +154,6 @@ std::vector<Vec2> roundedOutline(const Rect& r, float radius, int seg) {
             pts.push_back({centres[k].x + std::cos(a) * radius, centres[k].y + std::sin(a) * radius});
         }
     }
-    return pts;
 }
 
 int segmentsFor(const Affine2& m, float radius) {
@@ -183,11 +198,17 @@ void resetClip() { clipStack().clear(); }
 bool clipped() { return !clipStack().empty(); }
 
 void beginFrameList(Color clear) {
-    frameList().clear = clear;
-    frameList().commands.clear();
+    FrameList& f = frameList();
+    f.clear = clear;
+    for (size_t i = 0; i < f.used; ++i) {
+        f.commands[i].tex.reset();
+        f.commands[i].verts.clear();
+        f.commands[i].indices.clear();
+    }
+    f.used = 0;
 }
 
-size_t frameListCommands() { return frameList().commands.size(); }
+size_t frameListCommands() { return frameList().used; }
 
 void rasterizeFrameList() {
     SDL_Renderer* r = Display::renderer();
@@ -195,7 +216,8 @@ void rasterizeFrameList() {
     Color bg = frameList().clear;
     SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
     SDL_RenderClear(r);
-    for (auto& c : frameList().commands) {
+    for (size_t i = 0; i < frameList().used; ++i) {
+        const Command& c = frameList().commands[i];
         SDL_Texture* t = c.tex ? c.tex->sdl() : nullptr;
         if (c.tex && !t) continue;
         SDL_RenderGeometry(r, t, c.verts.data(), int(c.verts.size()), c.indices.data(), int(c.indices.size()));
@@ -204,12 +226,11 @@ void rasterizeFrameList() {
 
 void drawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
     if (indices.empty()) return;
-    std::vector<SDL_Vertex> out;
-    std::vector<int> outIdx;
+    std::vector<SDL_Vertex>& out = scratch<SDL_Vertex>(0);
+    std::vector<int>& outIdx = scratch<int>(0);
     if (clipStack().empty()) {
-        out.reserve(verts.size());
         for (auto& v : verts) out.push_back(toSdl(v));
-        outIdx = indices;
+        outIdx.assign(indices.begin(), indices.end());
     } else {
         const auto& clip = clipStack().back();
         if (clip.size() < 3) return;  // an empty region hides everything
@@ -237,7 +258,7 @@ void drawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const s
         if (outIdx.empty()) return;
     }
     triangleCount() += long(outIdx.size() / 3);
-    record(tex, std::move(out), std::move(outIdx));
+    record(tex, out, outIdx);
 }
 
 void drawQuad(const Affine2& m, const Rect& l, const Sprite* sprite, Color tint, bool flipX, bool flipY) {
@@ -245,10 +266,11 @@ void drawQuad(const Affine2& m, const Rect& l, const Sprite* sprite, Color tint,
     if (flipX) std::swap(uv.u0, uv.u1);
     if (flipY) std::swap(uv.v0, uv.v1);
     auto p = corners(m, l);
-    std::vector<Vertex> v{{p[0], tint, {uv.u0, uv.v1}},
-                          {p[1], tint, {uv.u1, uv.v1}},
-                          {p[2], tint, {uv.u1, uv.v0}},
-                          {p[3], tint, {uv.u0, uv.v0}}};
+    std::vector<Vertex>& v = scratch<Vertex>(0);
+    v.insert(v.end(), {{p[0], tint, {uv.u0, uv.v1}},
+                       {p[1], tint, {uv.u1, uv.v1}},
+                       {p[2], tint, {uv.u1, uv.v0}},
+                       {p[3], tint, {uv.u0, uv.v0}}});
     const Texture* tex = sprite ? sprite->texture.get() : nullptr;
     if (tex && (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f)) {
         // SDL draws a two-triangle textured rectangle as a rotated copy and
@@ -257,16 +279,17 @@ void drawQuad(const Affine2& m, const Rect& l, const Sprite* sprite, Color tint,
         Vertex mid{{(p[0].x + p[2].x) * 0.5f, (p[0].y + p[2].y) * 0.5f}, tint,
                    {(uv.u0 + uv.u1) * 0.5f, (uv.v0 + uv.v1) * 0.5f}};
         v.push_back(mid);
-        drawTriangles(tex, v, {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4});
+        drawTriangles(tex, v, kCentredQuadIndices);
         return;
     }
-    drawTriangles(tex, v, {0, 1, 2, 0, 2, 3});
+    drawTriangles(tex, v, kQuadIndices);
 }
 
 void drawGradientRect(const Affine2& m, const Rect& l, Color bottom, Color top) {
     auto p = corners(m, l);
-    std::vector<Vertex> v{{p[0], bottom, {}}, {p[1], bottom, {}}, {p[2], top, {}}, {p[3], top, {}}};
-    drawTriangles(nullptr, v, {0, 1, 2, 0, 2, 3});
+    std::vector<Vertex>& v = scratch<Vertex>(0);
+    v.insert(v.end(), {{p[0], bottom, {}}, {p[1], bottom, {}}, {p[2], top, {}}, {p[3], top, {}}});
+    drawTriangles(nullptr, v, kQuadIndices);
 }
 
 void drawRoundedRect(const Affine2& m, const Rect& l, float radius, Color c) {
@@ -274,14 +297,15 @@ void drawRoundedRect(const Affine2& m, const Rect& l, float radius, Color c) {
         drawQuad(m, l, nullptr, c);
         return;
     }
-    auto outline = roundedOutline(l, radius, segmentsFor(m, radius));
+    std::vector<Vec2>& outline = scratch<Vec2>(2);
+    roundedOutline(l, radius, segmentsFor(m, radius), outline);
     for (auto& p : outline) p = m.apply(p);
     fillConvexSoft(outline, c);
 }
 
 void drawEllipse(const Affine2& m, const Rect& l, Color c) {
     int seg = std::clamp(segmentsFor(m, std::max(l.w, l.h) * 0.5f) * 4, 16, 72);
-    std::vector<Vec2> pts;
+    std::vector<Vec2>& pts = scratch<Vec2>(2);
     Vec2 ctr = l.center();
     for (int i = 0; i < seg; ++i) {
         float a = 2 * 3.14159265f * i / seg;
@@ -306,7 +330,8 @@ void drawRadialFill(const Affine2& m, const Rect& l, const Sprite* sprite, Color
     // Angles from the top, measured in the fill direction; the rectangle's
     // corners are added so its edges stay straight.
     float corner = std::atan2(hw, hh);
-    std::vector<float> angles{0};
+    std::vector<float>& angles = scratch<float>(0);
+    angles.push_back(0);
     for (float a : {corner, twoPi / 2 - corner, twoPi / 2 + corner, twoPi - corner})
         if (a < end) angles.push_back(a);
     angles.push_back(end);
@@ -314,14 +339,15 @@ void drawRadialFill(const Affine2& m, const Rect& l, const Sprite* sprite, Color
         float fx = l.w > 0 ? (local.x - l.x) / l.w : 0, fy = l.h > 0 ? (local.y - l.y) / l.h : 0;
         return Vertex{m.apply(local), tint, {uv.u0 + (uv.u1 - uv.u0) * fx, uv.v1 + (uv.v0 - uv.v1) * fy}};
     };
-    std::vector<Vertex> v{vertexAt(c)};
+    std::vector<Vertex>& v = scratch<Vertex>(0);
+    v.push_back(vertexAt(c));
     for (float a : angles) {
         float dx = std::sin(a) * (clockwise ? 1.f : -1.f), dy = std::cos(a);
         float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
                            std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         v.push_back(vertexAt({c.x + dx * t, c.y + dy * t}));
     }
-    std::vector<int> idx;
+    std::vector<int>& idx = scratch<int>(1);
     for (size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, int(i), int(i) + 1});
     drawTriangles(sprite ? sprite->texture.get() : nullptr, v, idx);
 }
@@ -331,8 +357,9 @@ void drawLine(Vec2 a, Vec2 b, float width, Color c) {
     float len = d.length();
     if (len < 1e-4f) return;
     Vec2 n{-d.y / len * width * 0.5f, d.x / len * width * 0.5f};
-    std::vector<Vertex> v{{a + n, c, {}}, {b + n, c, {}}, {b - n, c, {}}, {a - n, c, {}}};
-    drawTriangles(nullptr, v, {0, 1, 2, 0, 2, 3});
+    std::vector<Vertex>& v = scratch<Vertex>(0);
+    v.insert(v.end(), {{a + n, c, {}}, {b + n, c, {}}, {b - n, c, {}}, {a - n, c, {}}});
+    drawTriangles(nullptr, v, kQuadIndices);
 }
 
 }  // namespace ostrel::render

@@ -74,15 +74,27 @@ bool SpriteRenderer::seenByAnyCamera() const {
     return false;
 }
 
-std::vector<SpriteRenderer*> sortedSprites() {
-    std::vector<SpriteRenderer*> out;
-    for (SpriteRenderer* s : registry())
-        if (s->drawn()) out.push_back(s);
-    // Registry order follows creation, which keeps equal keys stable.
-    std::stable_sort(out.begin(), out.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->gameObject().worldPosition().z > b->gameObject().worldPosition().z;
+// The drawn sprites in drawing order, in a buffer kept from frame to frame.
+const std::vector<SpriteRenderer*>& sortedSprites() {
+    struct Entry {
+        SpriteRenderer* sprite;
+        int order;
+        float z;
+        size_t created;  // registry order follows creation; it breaks ties
+    };
+    static std::vector<Entry> entries;
+    static std::vector<SpriteRenderer*> out;
+    entries.clear();
+    out.clear();
+    const auto& all = registry();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->drawn()) entries.push_back({all[i], all[i]->sortingOrder, all[i]->gameObject().worldPosition().z, i});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.created < b.created;
     });
+    for (const Entry& e : entries) out.push_back(e.sprite);
     return out;
 }
 

@@ -40,7 +40,7 @@ public:
 };
 
 // The drawn sprite renderers in drawing order (bottom first).
-std::vector<SpriteRenderer*> sortedSprites();
+const std::vector<SpriteRenderer*>& sortedSprites();  // valid until the next call
 // Draws every sprite that the camera sees.
 void drawWorld(const Camera& cam);
 
