@@ -12,6 +12,7 @@
 #include "games/music/feel_the_beat/ftb_play.h"
 #include "core/wallet/flower_manager.h"
 #include "core/wallet/wallet_builder.h"
+#include "platform/l10n/l10n.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/fxpool/effect_pool.h"
@@ -145,7 +146,7 @@ void buildList(GameObject* container, FTBControl* ctrl) {
     GameObject* title = ui::makeText(header, "Title", "Feel the beat", ui::TextStyle::Title, {600, 70});
     rectOf(title)->setAnchor({0.5f, 1}).setPosition({0, -160});
     title->get<ui::Text>()->color = pal.textOnColor;
-    GameObject* sub = ui::makeText(header, "Subtitle", "Pick a song, catch every note", ui::TextStyle::Body,
+    GameObject* sub = ui::makeText(header, "Subtitle", l10n::translate("FTB_Subtitle"), ui::TextStyle::Body,
                                    {600, 44});
     rectOf(sub)->setAnchor({0.5f, 1}).setPosition({0, -218});
     sub->get<ui::Text>()->color = {1, 1, 1, 0.85f};
@@ -167,7 +168,7 @@ void buildDownloadPanel(GameObject* container, FTBControl* ctrl) {
     const auto& pal = ui::theme().palette;
     GameObject* panel = ui::makePanel(container, "_DownloadDialog", {720, 1280}, ui::PanelStyle::Overlay);
     GameObject* card = ui::makePanel(panel, "Card", {600, 560});
-    GameObject* head = ui::makeText(card, "Heading", "Downloading", ui::TextStyle::Heading, {520, 56});
+    GameObject* head = ui::makeText(card, "Heading", l10n::translate("FTB_Downloading"), ui::TextStyle::Heading, {520, 56});
     rectOf(head)->setAnchor({0.5f, 1}).setPosition({0, -60});
     head->get<ui::Text>()->color = pal.textMuted;
     GameObject* title = ui::makeText(card, "_DLTitle", "", ui::TextStyle::Title, {540, 70});
@@ -203,7 +204,7 @@ void buildDownloadPanel(GameObject* container, FTBControl* ctrl) {
         ctrl->_DLBar[i] = bi;
     }
     Ref<FTBControl> c(ctrl);
-    GameObject* cancel = ui::makeButton(card, "CancelTheDowload()", "Cancel", [c] { if (c) c->CancelTheDowload(); },
+    GameObject* cancel = ui::makeButton(card, "CancelTheDowload()", l10n::translate("Btn_Cancel"), [c] { if (c) c->CancelTheDowload(); },
                                         ui::ButtonStyle::Secondary, {300, 88});
     rectOf(cancel)->setAnchor({0.5f, 0}).setPosition({0, 80});
     ctrl->_DownloadDialog = panel;
@@ -272,7 +273,7 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     GameObject* ui = GameObject::create("_PlayUI", canvasContainer);
     rectOf(ui)->stretch();
     play->_PlayUI = ui;
-    GameObject* loading = ui::makeText(ui, "_Loading", "Loading the song...", ui::TextStyle::Heading, {600, 60});
+    GameObject* loading = ui::makeText(ui, "_Loading", l10n::translate("FTB_Loading"), ui::TextStyle::Heading, {600, 60});
     loading->get<ui::Text>()->color = pal.textOnColor;
     play->_Loading = loading;
 
@@ -322,7 +323,7 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     GameObject* hint = ui::makePanel(intro, "Hint", {560, 150}, ui::PanelStyle::Card);
     rectOf(hint)->setPosition({0, -420});
     hint->get<ui::Image>()->raycastTarget = false;
-    GameObject* ht = ui::makeText(hint, "HintText", "Drag the ship left and right\nto catch every note",
+    GameObject* ht = ui::makeText(hint, "HintText", l10n::translate("FTB_Hint"),
                                   ui::TextStyle::Body, {520, 110});
     ht->get<ui::Text>()->color = pal.text;
     GameObject* arrows = ui::makeText(intro, "HintArrows", "\xE2\x86\x90    \xE2\x86\x92", ui::TextStyle::Title,
@@ -335,7 +336,7 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     GameObject* over = ui::makePanel(ui, "_Over", {720, 1280}, ui::PanelStyle::Overlay);
     play->_Over = over;
     GameObject* card = ui::makePanel(over, "Card", {600, 560});
-    GameObject* logBtn = ui::makeButton(card, "ClickCallShowLog()", "Song over", [p] { if (p) p->ClickCallShowLog(); },
+    GameObject* logBtn = ui::makeButton(card, "ClickCallShowLog()", l10n::translate("FTB_SongOver"), [p] { if (p) p->ClickCallShowLog(); },
                                         ui::ButtonStyle::Ghost, {400, 80});
     rectOf(logBtn)->setAnchor({0.5f, 1}).setPosition({0, -70});
     logBtn->find("Text")->get<ui::Text>()->color = pal.textMuted;
@@ -350,10 +351,10 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     rectOf(bs)->setAnchor({0.5f, 1}).setPosition({0, -260});
     bs->get<ui::Text>()->color = pal.text;
     play->bScore = bs->get<ui::Text>();
-    GameObject* replay = ui::makeButton(card, "ClickReplayGame()", "Play again", [p] { if (p) p->ClickReplayGame(); },
+    GameObject* replay = ui::makeButton(card, "ClickReplayGame()", l10n::translate("FTB_PlayAgain"), [p] { if (p) p->ClickReplayGame(); },
                                         ui::ButtonStyle::Primary, {440, 96});
     rectOf(replay)->setAnchor({0.5f, 0}).setPosition({0, 190});
-    GameObject* back = ui::makeButton(card, "ClickQuit()", "Song list", [p] { if (p) p->ClickQuit(); },
+    GameObject* back = ui::makeButton(card, "ClickQuit()", l10n::translate("FTB_SongList"), [p] { if (p) p->ClickQuit(); },
                                       ui::ButtonStyle::Secondary, {440, 88});
     rectOf(back)->setAnchor({0.5f, 0}).setPosition({0, 80});
 
@@ -366,7 +367,7 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     lt->get<ui::Text>()->color = pal.text;
     lt->get<ui::Text>()->fontSize = 18;
     play->_LogText = lt->get<ui::Text>();
-    GameObject* close = ui::makeButton(logPanel, "ClickCloseLog()", "Close", [p] { if (p) p->ClickCloseLog(); },
+    GameObject* close = ui::makeButton(logPanel, "ClickCloseLog()", l10n::translate("Btn_Close"), [p] { if (p) p->ClickCloseLog(); },
                                        ui::ButtonStyle::Secondary, {300, 80});
     rectOf(close)->setAnchor({0.5f, 0}).setPosition({0, 60});
 
