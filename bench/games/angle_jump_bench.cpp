@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <new>
 
+#include "../support/count_allocations.h"
 #include "core/save/temp_save.h"
 #include "games/arcade/angle_jump/ag_ball.h"
 #include "games/arcade/angle_jump/ag_control.h"
@@ -30,25 +31,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/utility/game_services.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocs;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    ++g_allocs;
-    if (void* p = std::aligned_alloc(std::size_t(a), (n + std::size_t(a) - 1) / std::size_t(a) * std::size_t(a)))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -155,9 +137,9 @@ void playFrames(benchmark::State& state, bool drawing) {
         for (int i = 0; i < kFrames; ++i) {
             player.act();
             bool wasPlaying = player.playing();
-            long before = g_allocs.load();
+            long before = bench::heapAllocations();
             World::get().step(kFrame);
-            long n = g_allocs.load() - before;
+            long n = bench::heapAllocations() - before;
             // Frames wholly inside a game: not the set-up, replay or end panel.
             if (wasPlaying && player.playing()) {
                 ++playFrames;

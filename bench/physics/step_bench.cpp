@@ -7,20 +7,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "../support/count_allocations.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-    ++g_allocs;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -65,13 +55,13 @@ void BM_BallThroughPlanets(benchmark::State& state) {
     ball->add<Rigidbody2D>()->setBodyType(BodyType::Kinematic);
     ball->add<Climber>();
     for (int i = 0; i < 1200; ++i) World::get().step(1.0 / 120);  // warm up
-    long before = g_allocs.load();
+    long before = ostrel::bench::heapAllocations();
     int64_t frames = 0;
     for (auto _ : state) {
         World::get().step(1.0 / 120);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(g_allocs.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(ostrel::bench::heapAllocations() - before) / double(frames);
     state.counters["landings"] = landed;
     fresh();
 }
@@ -88,13 +78,13 @@ void BM_PileOfBoxes(benchmark::State& state) {
         box->add<Rigidbody2D>();
     }
     for (int i = 0; i < 600; ++i) World::get().step(1.0 / 120);  // let it settle
-    long before = g_allocs.load();
+    long before = ostrel::bench::heapAllocations();
     int64_t frames = 0;
     for (auto _ : state) {
         World::get().step(1.0 / 120);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(g_allocs.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(ostrel::bench::heapAllocations() - before) / double(frames);
     fresh();
 }
 BENCHMARK(BM_PileOfBoxes)->Arg(50)->Arg(200);
