@@ -8,8 +8,10 @@
 namespace ostrel {
 
 World& World::get() {
-    static World w;
-    return w;
+    // Never destroyed: at exit the objects would die after the registries
+    // their components leave (canvases, sprites, cameras) are already gone.
+    static World* w = new World();
+    return *w;
 }
 
 World::HookId World::addHook(FramePhase phase, std::function<void()> fn) {
