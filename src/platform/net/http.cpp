@@ -21,7 +21,7 @@ public:
         return t;
     }
 
-    RequestPtr start(RequestSpec spec);
+    RequestPtr start(RequestOptions spec);
     void poll();
     int inFlight() const { return static_cast<int>(running_.size()); }
     void wait(double maxSeconds);
@@ -59,7 +59,7 @@ private:
     static std::size_t onHeader(char* data, std::size_t size, std::size_t n, void* user);
     static RequestPtr finished(const std::string& url, Request::Outcome o, const std::string& why);
 
-    void configure(Transfer& t, const RequestSpec& spec);
+    void configure(Transfer& t, const RequestOptions& spec);
     void complete(Transfer& t, CURLcode code);
     void settle(Transfer& t, Request::Outcome o, const std::string& why);
     void finishEarly(Request& r, Request::Outcome o, const std::string& why);
@@ -94,7 +94,7 @@ RequestPtr Transfers::finished(const std::string& url, Request::Outcome o, const
     return r;
 }
 
-RequestPtr Transfers::start(RequestSpec spec) {
+RequestPtr Transfers::start(RequestOptions spec) {
     if (offline_) return finished(spec.url, Request::Outcome::NetworkError, "network is off");
     auto t = std::make_unique<Transfer>();
     t->request = std::make_shared<Request>();
@@ -121,7 +121,7 @@ RequestPtr Transfers::start(RequestSpec spec) {
     return r;
 }
 
-void Transfers::configure(Transfer& t, const RequestSpec& spec) {
+void Transfers::configure(Transfer& t, const RequestOptions& spec) {
     CURL* e = t.easy;
     t.cap = spec.filePath.empty() ? limits.maxBodyBytes : limits.maxFileBytes;
     curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
@@ -302,11 +302,11 @@ void Transfers::cancelAll() {
 
 // ---- free functions ----
 
-RequestPtr start(RequestSpec spec) { return Transfers::get().start(std::move(spec)); }
+RequestPtr start(RequestOptions spec) { return Transfers::get().start(std::move(spec)); }
 
 namespace {
-RequestSpec getSpec(const std::string& url) {
-    RequestSpec s;
+RequestOptions getSpec(const std::string& url) {
+    RequestOptions s;
     s.url = url;
     return s;
 }
@@ -316,19 +316,19 @@ RequestPtr getText(const std::string& url) { return start(getSpec(url)); }
 RequestPtr getBytes(const std::string& url) { return start(getSpec(url)); }
 
 RequestPtr getImage(const std::string& url) {
-    RequestSpec s = getSpec(url);
+    RequestOptions s = getSpec(url);
     s.image = true;
     return start(std::move(s));
 }
 
 RequestPtr download(const std::string& url, const std::string& path) {
-    RequestSpec s = getSpec(url);
+    RequestOptions s = getSpec(url);
     s.filePath = path;
     return start(std::move(s));
 }
 
 RequestPtr getJson(const std::string& url, std::vector<std::string> headers) {
-    RequestSpec s = getSpec(url);
+    RequestOptions s = getSpec(url);
     s.headers = std::move(headers);
     s.headers.push_back("Accept: application/json");
     return start(std::move(s));
@@ -336,7 +336,7 @@ RequestPtr getJson(const std::string& url, std::vector<std::string> headers) {
 
 RequestPtr sendJson(Method method, const std::string& url, const nlohmann::json& body,
                     std::vector<std::string> headers) {
-    RequestSpec s = getSpec(url);
+    RequestOptions s = getSpec(url);
     s.method = method;
     s.headers = std::move(headers);
     s.headers.push_back("Content-Type: application/json");

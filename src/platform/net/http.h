@@ -27,7 +27,7 @@ struct Limits {
     double fileTimeout = 600.0;              // seconds, file downloads
 };
 
-struct RequestSpec {
+struct RequestOptions {
     Method method = Method::Get;
     std::string url;
     std::vector<std::string> headers;  // "Name: value"
@@ -36,7 +36,7 @@ struct RequestSpec {
     bool image = false;                // check the picture's dimensions when done
 };
 
-RequestPtr start(RequestSpec spec);
+RequestPtr start(RequestOptions spec);
 
 RequestPtr getText(const std::string& url);
 RequestPtr getBytes(const std::string& url);

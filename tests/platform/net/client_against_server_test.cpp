@@ -223,7 +223,7 @@ TEST_F(Online, RefusedWritesChangeNothing) {
         {"dot segment", net::Method::Patch, "Ostrel_Voting/%2E%2E/Best_Song.json", R"({"12":1})", nullptr},
     };
     for (const auto& c : cases) {
-        net::RequestSpec spec;
+        net::RequestOptions spec;
         spec.method = c.method;
         spec.url = server_->base() + "/db/" + c.path;
         spec.body = c.body;
