@@ -21,13 +21,6 @@ GameObject* heartImage(GameObject* parent, const std::string& name, float size) 
     return o;
 }
 
-ui::Text* bold(GameObject* o, Color c) {
-    auto* t = o->get<ui::Text>();
-    t->bold = true;
-    t->color = c;
-    t->wrap = false;
-    return t;
-}
 }  // namespace
 
 GameObject* buildLivesBar(GameObject* parent, FlowerManager* wallet, GameObject* gameControl) {
@@ -55,7 +48,7 @@ GameObject* buildLivesBar(GameObject* parent, FlowerManager* wallet, GameObject*
         lm->_HeartHeader[i] = h->get<ui::Image>();
     }
     GameObject* restore = ui::makeText(hearts, "_LifeRestore", "", ui::TextStyle::Caption, {72, 32});
-    bold(restore, p.text)->fontSize = 19;
+    ui::boldLabel(restore, p.text)->fontSize = 19;
     lm->_LifeRestore = restore->get<ui::Text>();
 
     // The dialog.
@@ -63,7 +56,7 @@ GameObject* buildLivesBar(GameObject* parent, FlowerManager* wallet, GameObject*
     GameObject* card = dialog->find("Card");
     lm->myDialog = dialog;
     GameObject* title = ui::makeText(card, "Title", l10n::translate("Lives_Title"), ui::TextStyle::Title, {500, 70});
-    bold(title, p.text);
+    ui::boldLabel(title, p.text);
     placeTop(title, 0, 28);
     GameObject* big = heartImage(card, "Heart", 168);
     placeTop(big, 0, 108);
@@ -72,7 +65,7 @@ GameObject* buildLivesBar(GameObject* parent, FlowerManager* wallet, GameObject*
     placeTop(next, 0, 290);
     lm->_NextLifeLabel = next;
     GameObject* status = ui::makeText(card, "_StatusDialog", "", ui::TextStyle::Title, {300, 70});
-    bold(status, p.primary);
+    ui::boldLabel(status, p.primary);
     placeTop(status, 0, 330);
     lm->_StatusDialog = status->get<ui::Text>();
 

@@ -24,14 +24,6 @@ GameObject* coinIcon(GameObject* parent, const std::string& name, float size) {
     return o;
 }
 
-ui::Text* boldText(GameObject* o, Color c) {
-    auto* t = o->get<ui::Text>();
-    t->bold = true;
-    t->color = c;
-    t->wrap = false;
-    return t;
-}
-
 // One offer: its name, the amount with a coin, the earn button and the
 // countdown label under it.
 struct Offer {
@@ -48,7 +40,7 @@ Offer makeOffer(GameObject* parent, const std::string& cardName, const std::stri
     GameObject* card = ui::makePanel(parent, cardName, {252, 372}, ui::PanelStyle::Tinted);
     placeTop(card, x, 196);
     GameObject* head = ui::makeText(card, "Title", title, ui::TextStyle::Body, {220, 44});
-    boldText(head, p.text)->bestFit = true;
+    ui::boldLabel(head, p.text)->bestFit = true;
     placeTop(head, 0, 18);
 
     GameObject* halo = ui::makeImage(card, "Halo", p.surface, {124, 124});
@@ -61,17 +53,17 @@ Offer makeOffer(GameObject* parent, const std::string& cardName, const std::stri
     placeTop(amountRow, 0, 200);
     GameObject* plus = ui::makeText(amountRow, "Plus", "+", ui::TextStyle::Heading, {40, 48},
                                     ui::TextAnchor::MiddleRight);
-    boldText(plus, p.accentDark);
+    ui::boldLabel(plus, p.accentDark);
     rectOf(plus)->setPosition({-40, 0});
     GameObject* value = ui::makeText(amountRow, amountName, "", ui::TextStyle::Heading, {80, 48},
                                      ui::TextAnchor::MiddleLeft);
-    ui::Text* amount = boldText(value, p.accentDark);
+    ui::Text* amount = ui::boldLabel(value, p.accentDark);
     rectOf(value)->setPosition({20, 0});
 
     GameObject* button = ui::makeButton(card, buttonName, buttonLabel, std::move(click), style, {212, 72});
     placeTop(button, 0, 258);
     GameObject* label = ui::makeText(card, waitingName, "", ui::TextStyle::Caption, {232, 30});
-    auto* lt = boldText(label, p.textMuted);
+    auto* lt = ui::boldLabel(label, p.textMuted);
     lt->bestFit = true;
     lt->minSize = 14;
     placeTop(label, 0, 338);
@@ -92,7 +84,7 @@ GameObject* buildWallet(GameObject* parent) {
     rectOf(coin)->setAnchor({0, 0.5f}).setPosition({40, 0});
     GameObject* cash = ui::makeText(counter, "displayCash[0]", "", ui::TextStyle::Heading, {104, 60},
                                     ui::TextAnchor::MiddleLeft);
-    auto* cashText = boldText(cash, p.text);
+    auto* cashText = ui::boldLabel(cash, p.text);
     cashText->bestFit = true;
     rectOf(cash)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({78, 0});
     fm->displayCash.push_back(cashText);
@@ -115,7 +107,7 @@ GameObject* buildWallet(GameObject* parent) {
     fm->_SignCollect = sign;
 
     GameObject* title = ui::makeText(card, "Title", l10n::translate("Wallet_Title"), ui::TextStyle::Title, {520, 70});
-    boldText(title, p.text);
+    ui::boldLabel(title, p.text);
     placeTop(title, 0, 28);
     GameObject* balance = GameObject::create("Balance", card);
     rectOf(balance)->setSize({220, 64});
@@ -124,7 +116,7 @@ GameObject* buildWallet(GameObject* parent) {
     rectOf(bcoin)->setPosition({-58, 0});
     GameObject* bcash = ui::makeText(balance, "displayCash[1]", "", ui::TextStyle::Heading, {130, 56},
                                      ui::TextAnchor::MiddleLeft);
-    fm->displayCash.push_back(boldText(bcash, p.text));
+    fm->displayCash.push_back(ui::boldLabel(bcash, p.text));
     rectOf(bcash)->setPosition({42, 0});
 
     Ref<FlowerManager> self(fm);
@@ -143,7 +135,7 @@ GameObject* buildWallet(GameObject* parent) {
     badge->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
     rectOf(badge)->setAnchor({1, 0}).setPosition({-12, 12});
     GameObject* tri = ui::makeText(badge, "Icon", "\xE2\x96\xB6", ui::TextStyle::Caption, {44, 44});
-    boldText(tri, p.textOnColor)->fontSize = 20;
+    ui::boldLabel(tri, p.textOnColor)->fontSize = 20;
 
     fm->_ValOfFree = free.amount;
     fm->_ValOfRew = video.amount;

@@ -31,14 +31,6 @@ GameObject* spriteOrDisc(GameObject* parent, const std::string& name, const std:
     return o;
 }
 
-ui::Text* bold(GameObject* o, Color c) {
-    auto* t = o->get<ui::Text>();
-    t->bold = true;
-    t->color = c;
-    t->wrap = false;
-    return t;
-}
-
 const char* actionName(CommonAction a) {
     switch (a) {
         case CommonAction::quitApp: return "quitApp";
@@ -71,7 +63,7 @@ GameObject* buildTimer(GameObject* parent, GameObject* control, Vec2 size) {
     fi->fillAmount = 1;
     tc->radialTimer = fi;
     GameObject* count = ui::makeText(ring, "txtCount", "", ui::TextStyle::Heading, {d, d});
-    tc->txtCount = bold(count, p.text);
+    tc->txtCount = ui::boldLabel(count, p.text);
     tc->txtCount->fontSize = int(d * 0.34f);
 
     // The bar: a rounded track with the fill anchored on its left.
@@ -95,11 +87,11 @@ GameObject* buildScoreCombo(GameObject* parent, Vec2 size) {
     GameObject* score = ui::makeText(root, "txtScore", "score: 0", ui::TextStyle::Heading, {size.x * 0.6f, size.y},
                                      ui::TextAnchor::MiddleLeft);
     rectOf(score)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({0, 0});
-    sc->txtScore = bold(score, p.text);
+    sc->txtScore = ui::boldLabel(score, p.text);
     GameObject* combo = ui::makeText(root, "txtCombo", "", ui::TextStyle::Heading, {size.x * 0.4f, size.y},
                                      ui::TextAnchor::MiddleRight);
     rectOf(combo)->setAnchor({1, 0.5f}).setPivot({1, 0.5f}).setPosition({0, 0});
-    sc->txtCombo = bold(combo, p.primary);
+    sc->txtCombo = ui::boldLabel(combo, p.primary);
     return root;
 }
 
@@ -110,7 +102,7 @@ GameObject* buildLevelDisplay(GameObject* parent, const std::string& progressKey
     root->get<ui::Image>()->shadowColor = p.secondaryDark;
     GameObject* label = ui::makeText(root, "LVLDisplay", "", ui::TextStyle::Heading, {0, 0});
     rectOf(label)->stretch(12, 4, 12, 4);
-    bold(label, p.textOnColor)->bestFit = true;
+    ui::boldLabel(label, p.textOnColor)->bestFit = true;
     auto* lv = label->add<LVLDisplay>();
     lv->theProgressKey = progressKey;
     lv->totalLevel = totalLevel;
@@ -197,10 +189,10 @@ GameObject* buildRemotePhoto(GameObject* parent, const std::string& name, Vec2 s
     icon->get<ui::Image>()->raycastTarget = false;
     rectOf(icon)->setPosition({0, 24});
     GameObject* mark = ui::makeText(icon, "Mark", "\xE2\x86\xBB", ui::TextStyle::Title, {88, 88});
-    bold(mark, p.textOnColor);
+    ui::boldLabel(mark, p.textOnColor);
     GameObject* failText = ui::makeText(retry, "Label", l10n::translate("Photo_Retry"), ui::TextStyle::Body,
                                         {size.x - 24, 40});
-    bold(failText, p.text);
+    ui::boldLabel(failText, p.text);
     rectOf(failText)->setPosition({0, -52});
     photo->_CTNFail = fail;
     fail->setActive(false);

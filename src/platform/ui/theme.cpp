@@ -278,4 +278,12 @@ GameObject* scrollContent(GameObject* scrollView) {
     return sv && sv->content ? &sv->content->gameObject() : nullptr;
 }
 
+Text* boldLabel(GameObject* textObject, Color color) {
+    auto* t = textObject->get<Text>();
+    t->bold = true;
+    t->color = color;
+    t->wrap = false;
+    return t;
+}
+
 }  // namespace ostrel::ui

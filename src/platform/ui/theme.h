@@ -76,6 +76,9 @@ GameObject* makeButton(GameObject* parent, const std::string& name, const std::s
 GameObject* makeText(GameObject* parent, const std::string& name, const std::string& text,
                      TextStyle style = TextStyle::Body, Vec2 size = {600, 0},
                      TextAnchor align = TextAnchor::MiddleCenter);
+// Makes the text of a makeText object a bold single line in a colour;
+// returns its Text for further settings.
+Text* boldLabel(GameObject* textObject, Color color);
 // An image of a sprite (size {0, 0} = its pixel size), or of a colour.
 GameObject* makeImage(GameObject* parent, const std::string& name, std::shared_ptr<render::Sprite> sprite,
                       Vec2 size = {0, 0});
