@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "../support/image_compare.h"
 #include "server/lib/catalog.h"
 #include "server/lib/content.h"
 #include "server/lib/placeholders.h"
@@ -110,31 +111,16 @@ TEST(Content, PlaceholdersAreTheSameBytesForTheSameName) {
     EXPECT_EQ(a.fetch(Area::Storage, "OstrelGame/NameTag/nt3.jpg")->bytes, x->bytes);
 }
 
-namespace {
-
-SDL_Surface* decode(const std::string& bytes) {
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!s) return nullptr;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(s);
-    return rgb;
-}
-
-int diffAt(SDL_Surface* a, SDL_Surface* b, int x, int y) {
-    auto* pa = static_cast<std::uint8_t*>(a->pixels) + y * a->pitch + x * 3;
-    auto* pb = static_cast<std::uint8_t*>(b->pixels) + y * b->pitch + x * 3;
-    return std::abs(pa[0] - pb[0]) + std::abs(pa[1] - pb[1]) + std::abs(pa[2] - pb[2]);
-}
-
-}  // namespace
+using ostrel::test::decodeRgb;
+using ostrel::test::diffAt;
 
 TEST(Content, DifferencePairDiffersExactlyAtTheSpots) {
     std::string name;
     auto spots = parseDifferenceRow("DFC0_LVL_-110_10_com_60_60_spots_-40_15_com_40_40_spots_130_43_com_65_65", name);
     ASSERT_TRUE(spots);
     ASSERT_EQ(name, "DFC0");
-    SDL_Surface* a = decode(differencePhoto(name, *spots, false));
-    SDL_Surface* b = decode(differencePhoto(name, *spots, true));
+    SDL_Surface* a = decodeRgb(differencePhoto(name, *spots, false));
+    SDL_Surface* b = decodeRgb(differencePhoto(name, *spots, true));
     ASSERT_TRUE(a && b) << IMG_GetError();
     ASSERT_EQ(a->w, kDiffFrameW * kDiffPixelsPerUnit);
     ASSERT_EQ(a->h, kDiffFrameH * kDiffPixelsPerUnit);

@@ -13,24 +13,10 @@
 #include "games/puzzle/frame/level_table.h"
 #include "platform/engine/resources.h"
 #include "server/lib/placeholders.h"
+#include "../../support/image_compare.h"
 
 namespace ostrel::test {
 namespace {
-
-SDL_Surface* decode(const std::string& jpeg) {
-    SDL_RWops* rw = SDL_RWFromConstMem(jpeg.data(), int(jpeg.size()));
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
-    if (!s) return nullptr;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(s);
-    return rgb;
-}
-
-int diffAt(SDL_Surface* a, SDL_Surface* b, int x, int y) {
-    auto* pa = static_cast<std::uint8_t*>(a->pixels) + y * a->pitch + x * 3;
-    auto* pb = static_cast<std::uint8_t*>(b->pixels) + y * b->pitch + x * 3;
-    return std::abs(pa[0] - pb[0]) + std::abs(pa[1] - pb[1]) + std::abs(pa[2] - pb[2]);
-}
 
 TEST(DFPhotoPairs, EachPairDiffersExactlyAtItsRowsSpots) {
     ASSERT_EQ(server::kDiffFrameW, int(kDFPhotoWidth));
@@ -44,8 +30,8 @@ TEST(DFPhotoPairs, EachPairDiffersExactlyAtItsRowsSpots) {
         std::string name;
         auto spots = server::parseDifferenceRow(rows[size_t(n)], name);
         ASSERT_TRUE(spots);
-        SDL_Surface* a = decode(server::differencePhoto(name, *spots, false));
-        SDL_Surface* b = decode(server::differencePhoto(name, *spots, true));
+        SDL_Surface* a = decodeRgb(server::differencePhoto(name, *spots, false));
+        SDL_Surface* b = decodeRgb(server::differencePhoto(name, *spots, true));
         ASSERT_TRUE(a && b);
         ASSERT_EQ(a->w, 720);
         ASSERT_EQ(a->h, 540);
