@@ -171,11 +171,14 @@ void World::flushDestroyed() {
     }
     for (auto& o : due) finishDestroy(o.get());
     due.clear();  // the last owners: the objects die here
-    if (componentsDirty_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
-        componentsDirty_ = false;
-    }
+    if (componentsDirty_) compactComponents();
+}
+
+// Drops the slots of destroyed components and renumbers the rest.
+void World::compactComponents() {
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    componentsDirty_ = false;
 }
 
 GameObject* World::find(const std::string& name) const {
@@ -228,9 +231,7 @@ void World::clearScene() {
     pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
                                          [](auto& p) { return p.first.expired(); }),
                           pendingDestroy_.end());
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
-    componentsDirty_ = false;
+    compactComponents();
 }
 
 void World::reset() {

@@ -62,6 +62,7 @@ private:
     static bool startIfNeeded(Component* c);
     void runFixedSteps(double dt);
     void flushDestroyed();
+    void compactComponents();
     template <class F>
     void eachLiveComponent(F&& fn);
     void runHooks(FramePhase phase);
