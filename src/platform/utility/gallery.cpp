@@ -1,12 +1,10 @@
 #include "platform/utility/gallery.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 
+#include "assetgen/image.h"
 #include "platform/engine/log.h"
 #include "platform/utility/notices.h"
 
@@ -110,20 +108,10 @@ fs::path shareFolder() {
 
 std::optional<fs::path> saveToGallery(const Pixels& image, const std::string& name) {
     if (image.w <= 0 || image.h <= 0 || image.rgba.size() < static_cast<size_t>(image.w) * image.h * 4) return std::nullopt;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.w, image.h, 32,
-                                                        image.w * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return std::nullopt;
-    // Encode in memory, then store without replacing anything.
-    std::vector<uint8_t> bytes;
-    fs::path tmp = fs::temp_directory_path() / ("ostrel-jpeg-" + std::to_string(SDL_GetTicks64()) + ".jpg");
-    bool ok = IMG_SaveJPG(s, tmp.string().c_str(), 90) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) return std::nullopt;
-    {
-        std::ifstream in(tmp, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    fs::remove(tmp);
+    // Encoded in memory: a shared temporary file would race with another
+    // running copy of the app.
+    std::vector<uint8_t> bytes = assetgen::encodeJpeg(assetgen::Image{image.w, image.h, image.rgba}, 90);
+    if (bytes.empty()) return std::nullopt;
     return storeBytes(picturesFolder(), bytes, name);
 }
 

@@ -1,16 +1,12 @@
 // The remote photo against a small local HTTP server: loading and failure
 // overlays, tap to retry, fitting to the frame and "ViewFullPhoto".
-#include <SDL.h>
-#include <SDL_image.h>
 #include <httplib.h>
 
 #include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "../core_fixture.h"
+#include "assetgen/image.h"
 #include "core/widgets/auto_load_photo.h"
 #include "core/widgets/auto_ratio_photo.h"
 #include "core/widgets/widget_builders.h"
@@ -19,15 +15,13 @@
 namespace ostrel::test {
 namespace {
 
-// PNG bytes of a w x h picture of one colour.
+// PNG bytes of a w x h picture of one colour, encoded in memory (tests run
+// in parallel, so a shared temporary file would be overwritten under them).
 std::string pngBytes(int w, int h) {
-    auto tex = render::Texture::solid(w, h, Color{0.4f, 0.2f, 0.8f, 1});
-    auto path = std::filesystem::temp_directory_path() / ("photo_test_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-    IMG_SavePNG(tex->surface(), path.string().c_str());
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(path);
-    return bytes;
+    assetgen::Image img{w, h, {}};
+    for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {102, 51, 204, 255});
+    auto bytes = assetgen::encodePng(img);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 class PhotoTest : public CoreTest {
