@@ -81,7 +81,7 @@ GameObject* buildRow(GameObject* parent) {
     GameObject* noteIcon = ui::makeImage(disc, "NoteIcon", sprite("Sprites/note"), {54, 54});
     noteIcon->get<ui::Image>()->raycastTarget = false;
 
-    GameObject* title = ui::makeText(row, "myTitle", "", ui::TextStyle::Body, {380, 80}, ui::TextAnchor::MiddleLeft);
+    GameObject* title = ui::makeText(row, "myTitle", "", ui::TextStyle::Body, {340, 80}, ui::TextAnchor::MiddleLeft);
     rectOf(title)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({122, 0});
     auto* tt = title->get<ui::Text>();
     tt->bold = true;
@@ -92,21 +92,21 @@ GameObject* buildRow(GameObject* parent) {
     item->myTitle = tt;
 
     // Right side: the price with a coin and a download arrow, or a play button.
-    GameObject* price = ui::makeImage(row, "priceTag", pal.accent, {150, 64}, 32);
-    rectOf(price)->setAnchor({1, 0.5f}).setPosition({-94, 0});
+    GameObject* price = ui::makeImage(row, "priceTag", pal.accent, {170, 64}, 32);
+    rectOf(price)->setAnchor({1, 0.5f}).setPosition({-104, 0});
     price->get<ui::Image>()->raycastTarget = false;
     GameObject* coin = ui::makeImage(price, "Coin", sprite("Sprites/coin"), {40, 40});
-    rectOf(coin)->setAnchor({0, 0.5f}).setPosition({28, 0});
+    rectOf(coin)->setAnchor({0, 0.5f}).setPosition({26, 0});
     coin->get<ui::Image>()->raycastTarget = false;
-    GameObject* amount = ui::makeText(price, "myPrice", "40", ui::TextStyle::Heading, {60, 50});
-    rectOf(amount)->setAnchor({0, 0.5f}).setPosition({72, 0});
+    GameObject* amount = ui::makeText(price, "myPrice", "40", ui::TextStyle::Heading, {72, 50});
+    rectOf(amount)->setAnchor({0, 0.5f}).setPosition({84, 0});
     amount->get<ui::Text>()->color = pal.text;
     item->myPrice = amount->get<ui::Text>();
     item->priceTag = price;
 
     GameObject* down = ui::makeImage(price, "icDown", pal.secondary, {44, 44});
     down->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
-    rectOf(down)->setAnchor({1, 0.5f}).setPosition({-28, 0});
+    rectOf(down)->setAnchor({1, 0.5f}).setPosition({-26, 0});
     GameObject* arrow = ui::makeText(down, "Arrow", "\xE2\x86\x93", ui::TextStyle::Heading, {44, 44});
     arrow->get<ui::Text>()->color = pal.textOnColor;
     item->icDown = down;
@@ -328,7 +328,6 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     ht->get<ui::Text>()->color = pal.text;
     GameObject* arrows = ui::makeText(intro, "HintArrows", "\xE2\x86\x90    \xE2\x86\x92", ui::TextStyle::Title,
                                       {400, 80});
-    rectOf(arrows)->setPosition({0, -180 + 640 - 640});
     arrows->get<ui::Text>()->color = {1, 1, 1, 0.8f};
     rectOf(arrows)->setPosition({0, -280});
 
