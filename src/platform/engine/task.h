@@ -15,6 +15,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/block_pool.h"
+
 namespace ostrel {
 
 class Task {
@@ -34,6 +36,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Sequence frames are recycled: starting one during play allocates nothing.
+        static void* operator new(std::size_t bytes) { return blocks::allocate(bytes); }
+        static void operator delete(void* p, std::size_t bytes) noexcept { blocks::release(p, bytes); }
     };
 
     Task() = default;

@@ -13,43 +13,64 @@ inline Color blend(Color a, Color b, float t) {
     return {blend(a.r, b.r, t), blend(a.g, b.g, t), blend(a.b, b.b, t), blend(a.a, b.a, t)};
 }
 
-template <class T>
-Handle make(GameObject* owner, float duration, std::function<T()> get, std::function<void(T)> set, T target) {
-    auto s = std::make_shared<State>();
+// One tween's value: where it started, where it goes, and how to read and
+// write it. It lives in recycled memory beside the state, and the state's
+// begin and apply hold only a pointer to it, small enough for std::function
+// to keep without allocating: starting a tween during play allocates nothing.
+template <class T, class Access>
+struct Channel {
+    Access access;
+    T target{};
+    T from{};
+    void begin() { from = access.read(); }
+    void apply(float p) { access.write(blend(from, target, p)); }
+};
+
+template <class T, class Access>
+Handle make(GameObject* owner, float duration, Access access, T target) {
+    auto s = detail::newState();
     s->target.reset(owner);
     s->owned = owner != nullptr;
     s->duration = duration;
-    auto from = std::make_shared<T>();
-    s->begin = [from, get] {
-        if (get) *from = get();
-    };
-    s->apply = [from, set, target](float p) {
-        if (set) set(blend(*from, target, p));
-    };
+    auto ch = std::allocate_shared<Channel<T, Access>>(blocks::Allocator<Channel<T, Access>>(),
+                                                       Channel<T, Access>{std::move(access), target, T{}});
+    auto* c = ch.get();
+    s->begin = [c] { c->begin(); };
+    s->apply = [c](float p) { c->apply(p); };
+    s->channel = std::move(ch);
     return detail::add(std::move(s));
 }
 
-// Accessors of an object's transform that stop working once it is gone.
+// Access through functions given by the caller.
 template <class T>
-struct Of {
-    Ref<GameObject> ref;
-    std::function<T(GameObject&)> read;
-    std::function<void(GameObject&, T)> write;
-    std::function<T()> getter() const {
-        return [r = ref, f = read] { return r ? f(*r) : T{}; };
-    }
-    std::function<void(T)> setter() const {
-        return [r = ref, f = write](T v) {
-            if (r) f(*r, v);
-        };
+struct Given {
+    std::function<T()> get;
+    std::function<void(T)> set;
+    T read() const { return get ? get() : T{}; }
+    void write(T v) const {
+        if (set) set(v);
     }
 };
 template <class T>
-Handle placed(GameObject* obj, float duration, T target, std::function<T(GameObject&)> read,
-              std::function<void(GameObject&, T)> write) {
+Handle make(GameObject* owner, float duration, std::function<T()> get, std::function<void(T)> set, T target) {
+    return make<T>(owner, duration, Given<T>{std::move(get), std::move(set)}, target);
+}
+
+// Access to a property of an object that stops working once it is gone.
+template <class T>
+struct Of {
+    Ref<GameObject> ref;
+    T (*get)(GameObject&);
+    void (*set)(GameObject&, T);
+    T read() const { return ref ? get(*ref) : T{}; }
+    void write(T v) const {
+        if (ref) set(*ref, v);
+    }
+};
+template <class T>
+Handle placed(GameObject* obj, float duration, T target, T (*read)(GameObject&), void (*write)(GameObject&, T)) {
     if (!obj) return {};
-    Of<T> of{Ref<GameObject>(obj), std::move(read), std::move(write)};
-    return make<T>(obj, duration, of.getter(), of.setter(), target);
+    return make<T>(obj, duration, Of<T>{Ref<GameObject>(obj), read, write}, target);
 }
 }  // namespace
 
@@ -127,16 +148,21 @@ Handle color(GameObject* owner, float d, std::function<Color()> get, std::functi
     return make<Color>(owner, d, std::move(get), std::move(set), t);
 }
 
-Handle fade(GameObject* owner, float d, std::function<Color()> get, std::function<void(Color)> set, float alpha) {
-    // The other channels are read fresh at every step, so a colour tween may run alongside.
-    std::function<float()> getA = [get] { return get ? get().a : 1.0f; };
-    std::function<void(float)> setA = [get, set](float a) {
+// The alpha channel alone; the other channels are read fresh at every step,
+// so a colour tween may run alongside.
+struct Alpha {
+    std::function<Color()> get;
+    std::function<void(Color)> set;
+    float read() const { return get ? get().a : 1.0f; }
+    void write(float a) const {
         if (!get || !set) return;
         Color c = get();
         c.a = a;
         set(c);
-    };
-    return make<float>(owner, d, std::move(getA), std::move(setA), alpha);
+    }
+};
+Handle fade(GameObject* owner, float d, std::function<Color()> get, std::function<void(Color)> set, float alpha) {
+    return make<float>(owner, d, Alpha{std::move(get), std::move(set)}, alpha);
 }
 
 Handle resize(GameObject* owner, float d, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 size) {

@@ -107,6 +107,8 @@ struct Runner {
 
 }  // namespace
 
+std::shared_ptr<State> newState() { return std::allocate_shared<State>(blocks::Allocator<State>()); }
+
 Handle add(std::shared_ptr<State> s) {
     Runner& r = Runner::get();
     r.ensureHooked();

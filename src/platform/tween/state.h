@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/object.h"
 #include "platform/tween/tween.h"
 
@@ -20,6 +21,7 @@ struct State {
     std::function<void()> onComplete;
     std::function<void()> begin;        // reads the start value
     std::function<void(float)> apply;   // sets the value at an eased progress
+    std::shared_ptr<void> channel;      // what begin and apply work on, when they share it
 
     bool started = false;
     bool done = false;
@@ -27,6 +29,9 @@ struct State {
     double waited = 0;         // seconds of delay gone by
     double elapsed = 0;        // seconds since the start, all cycles
 };
+
+// A new state in recycled memory (see block_pool.h).
+std::shared_ptr<State> newState();
 
 // Registers a new tween with the runner and hands out its handle.
 Handle add(std::shared_ptr<State> s);
