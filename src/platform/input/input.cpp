@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <map>
 
+#include "platform/engine/flat_map.h"
 #include "platform/engine/world.h"
 
 namespace ostrel::input {
@@ -21,9 +20,29 @@ struct Finger {
     bool down = false;
     bool began = false, ended = false, moved = false;
 };
+// First in, first out on one vector that is emptied (keeping its capacity)
+// whenever it has been read to the end: a queue that allocates only while
+// it grows beyond its largest size so far.
+class EventQueue {
+public:
+    bool empty() const { return head_ == items_.size(); }
+    const Event& front() const { return items_[head_]; }
+    void pop_front() {
+        if (++head_ == items_.size()) clear();
+    }
+    void push_back(Event e) { items_.push_back(std::move(e)); }
+    void clear() {
+        items_.clear();
+        head_ = 0;
+    }
+
+private:
+    std::vector<Event> items_;
+    size_t head_ = 0;
+};
 struct State {
-    std::deque<Event> queue;
-    std::map<int, Finger> fingers;
+    EventQueue queue;
+    FlatMap<int, Finger> fingers;
     std::vector<Touch> touches;
     bool back = false, backspace = false, enter = false;
     std::string typed;

@@ -23,12 +23,12 @@ bool underAnotherCanvas(const GameObject& o) {
     return false;
 }
 
-// Position of an object in hierarchy order: the path of sibling indices.
-std::vector<size_t> hierarchyPath(const GameObject* o) {
-    std::vector<size_t> path;
+// Position of an object in hierarchy order: the path of sibling indices,
+// written into a buffer that keeps its capacity.
+void hierarchyPath(const GameObject* o, std::vector<size_t>& path) {
+    path.clear();
     for (; o; o = o->parent()) path.push_back(o->siblingIndex());
     std::reverse(path.begin(), path.end());
-    return path;
 }
 
 void fitPass(GameObject* o) {
@@ -81,26 +81,43 @@ Canvas::~Canvas() {
 }
 void Canvas::awake() { rectOf(&gameObject()); }
 
-std::vector<Canvas*> Canvas::ordered() {
-    std::vector<std::pair<Canvas*, std::vector<size_t>>> found;
-    for (Canvas* c : registry()) {
+const std::vector<Canvas*>& Canvas::ordered() {
+    // Kept from call to call (paths included): every frame asks, and must not allocate.
+    struct Entry {
+        Canvas* canvas = nullptr;
+        size_t registered = 0;
+        std::vector<size_t> path;
+    };
+    static std::vector<Entry> found;
+    static std::vector<Canvas*> out;
+    size_t n = 0;
+    const auto& all = registry();
+    for (size_t i = 0; i < all.size(); ++i) {
+        Canvas* c = all[i];
         GameObject& o = c->gameObject();
         if (!c->isActiveAndEnabled() || underAnotherCanvas(o)) continue;
-        found.push_back({c, hierarchyPath(&o)});
+        if (n == found.size()) found.emplace_back();
+        found[n].canvas = c;
+        found[n].registered = i;
+        hierarchyPath(&o, found[n].path);
+        ++n;
     }
-    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) {
-        if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
-        return a.second < b.second;
+    // Equal places keep the registry order, as a stable sort would.
+    std::sort(found.begin(), found.begin() + std::ptrdiff_t(n), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.path != b.path) return a.path < b.path;
+        return a.registered < b.registered;
     });
-    std::vector<Canvas*> out;
-    for (auto& f : found) out.push_back(f.first);
+    out.clear();
+    for (size_t i = 0; i < n; ++i) out.push_back(found[i].canvas);
     return out;
 }
 
 void updateLayout() {
     Vec2 size = render::Display::canvasSize();
-    for (Canvas* c : Canvas::ordered()) {
-        GameObject& o = c->gameObject();
+    const auto& canvases = Canvas::ordered();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        GameObject& o = canvases[i]->gameObject();
         // A canvas always covers the screen.
         auto* r = rectOf(&o);
         r->anchorMin = r->anchorMax = r->pivot = {0.5f, 0.5f};
@@ -117,9 +134,10 @@ void updateLayout() {
 void drawCanvases() {
     updateLayout();
     Affine2 flip = canvasToPixels();
-    for (Canvas* c : Canvas::ordered()) {
+    const auto& canvases = Canvas::ordered();
+    for (size_t i = 0; i < canvases.size(); ++i) {
         render::resetClip();
-        drawNode(&c->gameObject(), flip, 1);
+        drawNode(&canvases[i]->gameObject(), flip, 1);
     }
     render::resetClip();
 }

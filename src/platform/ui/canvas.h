@@ -19,7 +19,7 @@ public:
     const char* typeName() const override { return "Canvas"; }
 
     // Shown outermost canvases, bottom first.
-    static std::vector<Canvas*> ordered();
+    static const std::vector<Canvas*>& ordered();  // valid until the next call
 };
 
 // Group transparency: alpha multiplies every graphic below; a group that is

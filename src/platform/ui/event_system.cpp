@@ -1,7 +1,7 @@
 // Hit testing and the routing of presses and drags to the handlers.
 #include <algorithm>
-#include <map>
 
+#include "platform/engine/flat_map.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
 #include "platform/input/input.h"
@@ -64,7 +64,7 @@ GameObject* pickWorld(Vec2 canvasPoint) {
     render::Camera* cam = render::Camera::main();
     if (!cam) return nullptr;
     Vec3 w = cam->canvasToWorld(canvasPoint);
-    auto sprites = render::sortedSprites();
+    const auto& sprites = render::sortedSprites();
     for (size_t i = sprites.size(); i-- > 0;) {
         auto* s = sprites[i];
         if (!s->raycastTarget || !s->containsWorldPoint({w.x, w.y})) continue;
@@ -82,8 +82,8 @@ struct FingerState {
     bool eligibleForClick = false;
     Vec2 pressPos, lastPos;
 };
-std::map<int, FingerState>& fingers() {
-    static std::map<int, FingerState> f;
+FlatMap<int, FingerState>& fingers() {
+    static FlatMap<int, FingerState> f;
     return f;
 }
 
@@ -131,7 +131,7 @@ namespace {
 GameObject* raycastUi(Vec2 canvasPoint) {
     updateLayout();
     Vec2 p{canvasPoint.x, render::Display::canvasSize().y - canvasPoint.y};
-    auto canvases = Canvas::ordered();
+    const auto& canvases = Canvas::ordered();
     for (size_t i = canvases.size(); i-- > 0;)
         if (GameObject* hit = raycastNode(&canvases[i]->gameObject(), Affine2{}, p)) return hit;
     return nullptr;

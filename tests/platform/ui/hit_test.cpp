@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/harness_access.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -73,6 +74,22 @@ TEST_F(HitTest, GroupsMasksAndTargetsDecideWhatIsHit) {
 struct Clicks {
     int a = 0, b = 0;
 };
+
+// Canvases stack by sorting order, then by their place in the hierarchy;
+// the topmost takes the tap.
+TEST_F(HitTest, CanvasesStackBySortingOrderThenHierarchy) {
+    GameObject* top = ui::makeCanvas("Top", 5);
+    GameObject* later = ui::makeCanvas("Later");
+    GameObject* inside = ui::makeCanvas("Inside");
+    inside->setParent(later, false);  // a canvas inside another is not a stack of its own
+    for (GameObject* c : {canvas, later, top}) ui::makeImage(c, c->name() + "Image", Color{1, 1, 1, 1}, {100, 100});
+    std::vector<std::string> order;
+    for (ui::Canvas* c : ui::Canvas::ordered()) order.push_back(c->gameObject().name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Canvas", "Later", "Top"}));
+    EXPECT_EQ(ui::hitTest({360, 640})->name(), "TopImage");
+    top->setActive(false);
+    EXPECT_EQ(ui::hitTest({360, 640})->name(), "LaterImage");
+}
 
 TEST_F(HitTest, ButtonFiresOnReleaseOverTheButtonItWasPressedOn) {
     Clicks n;
