@@ -123,13 +123,33 @@ void fillConvexSoft(const std::vector<Vec2>& pts, Color c) {
     v.push_back({centre, c, {}});
     Color clear = c;
     clear.a = 0;
-    for (auto& p : pts) {
-        Vec2 d = p - centre;
+    // The soft edge runs along each corner's outward normal (the mean of its
+    // two edges' normals), so it is equally wide all round: measured from the
+    // centre instead, it would thin out along long sides and at corners.
+    auto edgeNormal = [&](size_t i) -> Vec2 {
+        Vec2 a = pts[i], b = pts[(i + 1) % n];
+        Vec2 d = b - a;
         float len = d.length();
+        if (len < 1e-4f) return {0, 0};
+        Vec2 nrm{d.y / len, -d.x / len};
+        Vec2 mid = (a + b) * 0.5f - centre;
+        return nrm.x * mid.x + nrm.y * mid.y < 0 ? Vec2{-nrm.x, -nrm.y} : nrm;
+    };
+    Vec2 before = edgeNormal(n - 1);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2& p = pts[i];
+        Vec2 after = edgeNormal(i);
+        Vec2 d = before + after;
+        float len = d.length();
+        if (len < 1e-4f) {
+            d = p - centre;  // both edges empty: fall back to the centre's direction
+            len = d.length();
+        }
         Vec2 out = len > 1e-4f ? p + d * (0.9f / len) : p;
         Vec2 in = len > 1e-4f ? p - d * (0.5f / len) : p;
         v.push_back({in, c, {}});
         v.push_back({out, clear, {}});
+        if (after.x != 0 || after.y != 0) before = after;
     }
     for (size_t i = 0; i < n; ++i) {
         int a = 1 + int(i) * 2, b = 1 + int((i + 1) % n) * 2;
