@@ -39,6 +39,10 @@ bool DailyMission::NewMissionsForToday() {
         myMissionGameID[i] = avaiGameIDs[i];
         MyUtils::updateSaveInt(_KMissionGameIDs + n, myMissionGameID[i]);
         MyUtils::UpdateSaveString(_KRewardsLink + n, "");
+        // A completion stored for this day belongs to the missions drawn
+        // before (a clock moved back and forth): the new ones start open.
+        MyUtils::UpdateSaveString(_KLastCompletion + n, "20160000");
+        myCompletion[i] = false;
     }
     MyUtils::UpdateSaveString(_KLastCreation, todayString);
     missionsAreReady = true;

@@ -58,10 +58,7 @@ void MyAd::setNote(const std::string& text) {
 
 void MyAd::ShowTheCross(std::shared_ptr<render::Sprite> thePhoto, const std::string& theLink) {
     if (_BannerGame) {
-        if (thePhoto) {
-            _BannerGame->sprite = std::move(thePhoto);
-            _BannerGame->color = {1, 1, 1, 1};
-        }
+        showPicture(_BannerGame.get(), builtGame_, std::move(thePhoto));
         _BannerGame->gameObject().setActive(true);
     }
     setNote("FREE TAMBORIL GAME");
@@ -74,16 +71,26 @@ void MyAd::ShowTheCross(std::shared_ptr<render::Sprite> thePhoto, const std::str
 void MyAd::ShowTheNews(std::shared_ptr<render::Sprite> thePhoto, const std::string& theTit,
                        const std::string& theLink) {
     show(_BannerNews.get(), true);
-    if (_NewsThumb && thePhoto) {
-        _NewsThumb->sprite = std::move(thePhoto);
-        _NewsThumb->color = {1, 1, 1, 1};
-    }
+    if (_NewsThumb) showPicture(_NewsThumb.get(), builtThumb_, std::move(thePhoto));
     if (_NewsTitls) _NewsTitls->text = theTit;
     setNote("TAMBORIL NEWS");
     myURL = theLink;
     iHaveLink = true;
     shownKind = "news";
     catchTaps(gameObject(), true);
+}
+
+// An item without a picture (still loading, or failed) shows the banner's
+// own picture, never the one of the item before.
+void MyAd::showPicture(ui::Image* image, Look& built, std::shared_ptr<render::Sprite> photo) {
+    if (!built.kept) built = {true, image->sprite, image->color};  // still as built: nothing has shown yet
+    if (photo) {
+        image->sprite = std::move(photo);
+        image->color = {1, 1, 1, 1};
+    } else {
+        image->sprite = built.sprite;
+        image->color = built.color;
+    }
 }
 
 void MyAd::pickMe() {

@@ -37,9 +37,18 @@ public:
     const char* typeName() const override { return "MyAd"; }
 
 private:
+    // The picture an image was built with, shown again when an item has none.
+    struct Look {
+        bool kept = false;
+        std::shared_ptr<render::Sprite> sprite;
+        Color color;
+    };
     void clear();
+    void showPicture(ui::Image* image, Look& built, std::shared_ptr<render::Sprite> photo);
     void setNote(const std::string& text);
     Task askForItem();
+
+    Look builtGame_, builtThumb_;
 };
 
 }  // namespace ostrel

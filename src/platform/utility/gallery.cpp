@@ -86,12 +86,15 @@ std::optional<fs::path> storeBytes(const fs::path& dir, const std::vector<uint8_
 std::string safeFileName(const std::string& name) {
     std::string out;
     for (unsigned char c : name) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.')
+        // Spaces stay ("Ostrel Reward20201015.jpg"); separators become '_'.
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == ' ')
             out += static_cast<char>(c);
-        else if (c == ' ' || c == '/' || c == '\\')
+        else if (c == '/' || c == '\\')
             out += '_';
     }
-    while (!out.empty() && out[0] == '.') out.erase(0, 1);  // no hidden files, no ".."
+    // No hidden files, no "..", no name that starts or ends in a space.
+    while (!out.empty() && (out[0] == '.' || out[0] == ' ')) out.erase(0, 1);
+    while (!out.empty() && out.back() == ' ') out.pop_back();
     if (out.size() > 80) out.resize(80);
     if (out.empty()) out = "picture";
     return out;

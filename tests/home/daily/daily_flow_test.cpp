@@ -86,7 +86,7 @@ TEST_F(DailyFlowTest, FirstVisitOfTheDayOpensTheDialogAndTwoStarsCompleteAMissio
     playMission0(scoreFor(game, 1));
     EXPECT_EQ(field("_YouWin", "shownStars"), "1");
     EXPECT_EQ(field("_YouWin", "badgeShown"), "false");
-    EXPECT_FALSE(prefs::current().has("LastDayICompleted0"));
+    EXPECT_FALSE(missions()->ThisMissionIsCompleted(0));
     press("ClickReplay()");
     for (const auto& t : scoreFor(game, 2)) press(t);
     press("EndTheGame()");
@@ -141,7 +141,7 @@ TEST_F(DailyFlowTest, TheCompletedMissionsPhotoDownloadsSavesAndShares) {
 
     press("ClickSavePhoto()");
     EXPECT_EQ(dialogTitle(), "Successful");
-    const fs::path saved = pictures / ("Ostrel_Reward" + dm->todayString + "1.jpg");
+    const fs::path saved = pictures / ("Ostrel Reward" + dm->todayString + "1.jpg");
     EXPECT_TRUE(fs::exists(saved)) << display()->savedPath;
     EXPECT_EQ(fs::file_size(saved), display()->currentBytes.size());
     utility::Dialogs::press(0);

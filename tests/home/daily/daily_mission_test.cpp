@@ -97,6 +97,15 @@ TEST_F(DailyMissionTest, AMissionCompletesOncePerDay) {
     DailyMission* tomorrow = startRun();
     EXPECT_TRUE(tomorrow->NewMissionsForToday());
     EXPECT_EQ(tomorrow->RemainMissionNumb(), 3);
+
+    // A completion stored for a day whose missions are drawn anew (the clock
+    // moved back and forth) does not carry over to the new missions.
+    MyUtils::UpdateSaveString("LastDayICompleted0", tomorrow->todayString);
+    MyUtils::UpdateSaveString("LastDayMissionsCreated", "20000101");
+    DailyMission* redrawn = startRun();
+    EXPECT_TRUE(redrawn->NewMissionsForToday());
+    EXPECT_FALSE(redrawn->ThisMissionIsCompleted(0));
+    EXPECT_EQ(redrawn->RemainMissionNumb(), 3);
 }
 
 TEST_F(DailyMissionTest, RunPassingMidnightKeepsItsDay) {

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/net/http.h"
 #include "platform/prefs/store.h"
+#include "platform/render/texture.h"
 #include "platform/services/services.h"
 #include "platform/utility/browser.h"
 
@@ -190,6 +191,22 @@ TEST_F(PromoTest, TheBannerShowsItsItemAndClearsWhenShownAgain) {
     EXPECT_FALSE(banner->get<ui::Image>()->raycastTarget);
     ad->ShowTheNews(nullptr, "Headline", "https://q.test/1");
     EXPECT_TRUE(banner->get<ui::Image>()->raycastTarget);
+}
+
+// An item whose picture has not arrived shows the banner's own picture, not
+// the one of the item before it.
+TEST_F(PromoTest, AnItemWithoutAPictureShowsTheBannersOwn) {
+    auto* thumb = ad->_NewsThumb.get();
+    auto* game = ad->_BannerGame.get();
+    const auto builtThumb = thumb->sprite, builtGame = game->sprite;
+    auto photo = render::Sprite::whole(render::Texture::solid(4, 4, Color{1, 0, 0, 1}));
+    ad->ShowTheNews(photo, "News 0", "https://q.test/0");
+    EXPECT_EQ(thumb->sprite, photo);
+    ad->ShowTheNews(nullptr, "News 1", "https://q.test/1");
+    EXPECT_EQ(thumb->sprite, builtThumb);
+    ad->ShowTheCross(photo, "https://store.test/ios/game0");
+    ad->ShowTheCross(nullptr, "https://store.test/ios/game1");
+    EXPECT_EQ(game->sprite, builtGame);
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ TEST_F(GalleryTest, SavingNeverOverwritesAndNamesAreMadeSafe) {
     ASSERT_TRUE(c);
     EXPECT_EQ(c->parent_path(), dir / "Ostrel");
     EXPECT_FALSE(saveBytesToGallery({1, 2, 3}, "not-a-picture"));
+    EXPECT_EQ(safeFileName("Ostrel Reward202010151.jpg"), "Ostrel Reward202010151.jpg");
+    EXPECT_EQ(safeFileName(" ../a b/c "), "_a b_c");
     EXPECT_EQ(safeFileName(""), "picture");
     EXPECT_EQ(safeFileName("..."), "picture");
 }
