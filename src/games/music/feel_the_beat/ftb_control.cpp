@@ -141,8 +141,20 @@ void FTBControl::DialogDownloadSong(int bid) {
     startDownload();
 }
 
+// "Try again" starts the run over, also while the failed run still fetches
+// its other file.
 void FTBControl::DialogReDownload(int bid) {
-    if (bid == 0) startDownload();
+    if (bid != 0) return;
+    stopDownloadRun();
+    startDownload();
+}
+
+void FTBControl::stopDownloadRun() {
+    stopSequence(downloadSeq_);
+    // A file still on its way must not land after the run has ended.
+    if (fetch_) fetch_->cancel();
+    fetch_.reset();
+    downloading = false;
 }
 
 void FTBControl::startDownload() {
@@ -206,7 +218,11 @@ Task FTBControl::DownloadAFileToPath(std::string theLink, std::string thePath, b
 void FTBControl::failDownload(const std::string& why) {
     if (pManager) pManager->WriteToLog("\n" + why);
     downloading = false;
-    ShowRedownload();
+    // One retry dialog a run: the timing file may have asked already.
+    if (!retryShown_) {
+        retryShown_ = true;
+        ShowRedownload();
+    }
     if (_DownloadDialog) _DownloadDialog->setActive(false);
 }
 
@@ -251,11 +267,7 @@ void FTBControl::ShowRedownload() {
 }
 
 void FTBControl::CancelTheDowload() {
-    stopSequence(downloadSeq_);
-    // A file still on its way must not land after the player gave up on it.
-    if (fetch_) fetch_->cancel();
-    fetch_.reset();
-    downloading = false;
+    stopDownloadRun();
     if (_DownloadDialog) _DownloadDialog->setActive(false);
     if (_Collection) _Collection->setActive(true);
 }

@@ -73,6 +73,7 @@ public:
 
 private:
     void startDownload();
+    void stopDownloadRun();
     void showFileProgress(int file, size_t received, size_t total);
     void failDownload(const std::string& why);
     storage::Reference storageRef_;

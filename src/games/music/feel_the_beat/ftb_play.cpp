@@ -145,8 +145,9 @@ void FTBPlay::FixOrb(FTBNote* note) {
         const float d = t - _LastNodeTime;
         // Timings are written to the millisecond; a gap of 0.5 s must count as 0.5.
         if (d + 1e-4f >= _DChangeStyle) countingStyle = (countingStyle + 1) % 5;
-        // A timing before the last (an unreadable line reads as 0) gives no spread.
-        const float s = std::max(0.f, d * _VariX);
+        // A timing before the last (an unreadable line reads as 0) spreads by
+        // the size of its gap, as a later one does.
+        const float s = std::abs(d) * _VariX;
         float lo = _LastX - s, hi = _LastX + s;
         if (_MRight - _LastX <= 20)
             hi = _LastX;

@@ -28,7 +28,8 @@ bool parseTimingLine(std::string_view line, float& seconds) {
 
 std::vector<float> parseTimingText(std::string_view text) {
     std::vector<float> out;
-    size_t i = 0;
+    // A byte-order mark (editors on some systems write one) is no part of the first line.
+    size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     while (i < text.size()) {
         size_t end = text.find_first_of("\r\n", i);
         std::string_view line = text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);

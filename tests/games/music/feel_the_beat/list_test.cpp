@@ -142,6 +142,20 @@ TEST_F(FtbWithServer, DownloadFetchesBothFilesWithProgressAndASecondOneStartsCle
     EXPECT_EQ(title(), "");
 }
 
+// "Try again" from a failure the run is still going on after (the timing
+// file failed, the song is on its way) starts the run over.
+TEST_F(FtbWithServer, TryAgainDuringARunStartsItOver) {
+    MyUtils::updateSaveInt(FTBControl::boughtKey(6), 100);
+    ctrl->PickASong(6);
+    frames(1);
+    ASSERT_TRUE(ctrl->downloading);
+    ctrl->DialogReDownload(0);
+    EXPECT_TRUE(ctrl->downloading);
+    ASSERT_TRUE(until([&] { return !ctrl->downloading; }, 60));
+    EXPECT_TRUE(ctrl->_SongIsDownloaded[6]);
+    EXPECT_EQ(title(), "");
+}
+
 TEST_F(FtbWithServer, CancelStopsTheDownloadAndKeepsThePayment) {
     MyUtils::updateSaveInt("CashSave", 100);
     ctrl->fManager->CheckCollect();

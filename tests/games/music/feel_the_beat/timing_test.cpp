@@ -36,6 +36,8 @@ TEST(FtbTiming, EveryKindOfLineEndCountsOnce) {
     EXPECT_EQ(parseTimingText("0.52\r\n1.04\r1.9\n"), (std::vector<float>{0.52f, 1.04f, 1.9f}));
     EXPECT_EQ(parseTimingText("1\n\n2\n").size(), 3u);  // the empty middle line is a note at 0
     EXPECT_TRUE(parseTimingText("").empty());
+    // A byte-order mark is not part of the first line.
+    EXPECT_EQ(parseTimingText("\xEF\xBB\xBF" "0.52\n1.04"), (std::vector<float>{0.52f, 1.04f}));
 }
 
 TEST(FtbTiming, TimeFormat) {
