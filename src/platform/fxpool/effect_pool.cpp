@@ -133,14 +133,19 @@ GameObject* playIn(Pool* p, Vec3 worldPosition, GameObject* parent) {
     return o;
 }
 
-void declare(Pool* existing, std::unique_ptr<Pool> fresh, float lifetime) {
+void declare(Pool* existing, std::unique_ptr<Pool> fresh, float lifetime, size_t ready) {
     install();
-    if (existing) {
-        existing->lifetime = lifetime;
-        return;
+    Pool* p = existing;
+    if (!p) {
+        reg().pools.push_back(std::move(fresh));
+        p = reg().pools.back().get();
     }
-    fresh->lifetime = lifetime;
-    reg().pools.push_back(std::move(fresh));
+    p->lifetime = lifetime;
+    while (p->items.size() < ready) {
+        GameObject* copy = makeCopy(*p);
+        if (!copy) break;
+        p->items.push_back({Ref<GameObject>(copy), false, 0});
+    }
 }
 
 size_t countOut(const Pool* p) {
@@ -157,13 +162,13 @@ size_t countAll(const Pool* p) {
 
 }  // namespace
 
-void EffectPool::add(const std::string& templatePath, float lifetimeSeconds) {
+void EffectPool::add(const std::string& templatePath, float lifetimeSeconds, size_t ready) {
     auto p = std::make_unique<Pool>();
     p->path = templatePath;
-    declare(find(templatePath), std::move(p), lifetimeSeconds);
+    declare(find(templatePath), std::move(p), lifetimeSeconds, ready);
 }
 
-void EffectPool::add(GameObject* prototype, float lifetimeSeconds) {
+void EffectPool::add(GameObject* prototype, float lifetimeSeconds, size_t ready) {
     if (!prototype) {
         log::error("EffectPool::add: no prototype");
         return;
@@ -171,7 +176,7 @@ void EffectPool::add(GameObject* prototype, float lifetimeSeconds) {
     auto p = std::make_unique<Pool>();
     p->protoId = prototype->id();
     p->proto.reset(prototype);
-    declare(find(prototype), std::move(p), lifetimeSeconds);
+    declare(find(prototype), std::move(p), lifetimeSeconds, ready);
 }
 
 GameObject* EffectPool::play(const std::string& templatePath, Vec3 worldPosition, GameObject* parent) {

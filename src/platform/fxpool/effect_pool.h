@@ -1,7 +1,7 @@
 // Pooled instances of short effects (bursts, sparks, score pops). An effect
 // is a template registered with Resources::registerTemplate, or a prototype
-// object. Its pool makes an instance on first need and reuses it once it is
-// back: play() shows the next free one where asked, and it returns (hidden)
+// object. Its pool makes an instance on first need (or ahead, when asked)
+// and reuses it once it is back: play() shows the next free one where asked, and it returns (hidden)
 // after the effect's lifetime or when it calls fxpool::release() itself.
 // Pools belong to the scene: a scene load empties them.
 #pragma once
@@ -19,10 +19,12 @@ namespace ostrel::fxpool {
 class EffectPool {
 public:
     // Declares an effect. lifetimeSeconds is scaled game time from play() to
-    // the return; 0 keeps an instance out until it is released. Declaring an
-    // effect again only changes its lifetime.
-    static void add(const std::string& templatePath, float lifetimeSeconds);
-    static void add(GameObject* prototype, float lifetimeSeconds);
+    // the return; 0 keeps an instance out until it is released. ready
+    // instances are made at once (hidden), so that the first plays clone
+    // nothing during the game. Declaring an effect again changes its
+    // lifetime and tops its instances up to ready.
+    static void add(const std::string& templatePath, float lifetimeSeconds, size_t ready = 0);
+    static void add(GameObject* prototype, float lifetimeSeconds, size_t ready = 0);
 
     // Shows the next free instance at a world position, under parent (the
     // pool's own root object when null), keeping the effect's own rotation

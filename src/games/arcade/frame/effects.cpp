@@ -46,7 +46,8 @@ void declareEffect(GameObject* prototype) {
     if (!prototype) return;
     float life = 0.5f;
     if (auto* b = prototype->get<Burst>()) life = b->lifetime;
-    fxpool::EffectPool::add(prototype, life);
+    // Two ready copies: nothing is cloned during play unless effects overlap.
+    fxpool::EffectPool::add(prototype, life, 2);
 }
 
 GameObject* playEffect(GameObject* prototype, Vec3 worldPosition) {
