@@ -29,7 +29,10 @@ void LifeManager::start() { GetTheLives(); }
 void LifeManager::update() { regenerate(); }
 
 int LifeManager::GetTheLives() {
-    myLivesLeft = MyUtils::getSaveInt(_LastTimeLivesKey, theMaxLives);
+    // A stored count outside 0..5 (a damaged store) is put right.
+    const int stored = MyUtils::getSaveInt(_LastTimeLivesKey, theMaxLives);
+    myLivesLeft = std::clamp(stored, 0, theMaxLives);
+    if (myLivesLeft != stored) MyUtils::updateSaveInt(_LastTimeLivesKey, myLivesLeft);
     redrawHearts();
     return myLivesLeft;
 }
@@ -89,7 +92,7 @@ void LifeManager::redrawHearts() {
         return;
     }
     // Over the first empty heart, where the countdown shows.
-    if (ui::Image* heart = _HeartHeader[myLivesLeft].get()) {
+    if (ui::Image* heart = myLivesLeft >= 0 ? _HeartHeader[size_t(myLivesLeft)].get() : nullptr) {
         ui::RectTransform* to = ui::rectOf(&label->gameObject());
         ui::RectTransform* from = ui::rectOf(&heart->gameObject());
         if (label->gameObject().parent() == heart->gameObject().parent())

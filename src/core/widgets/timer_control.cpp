@@ -16,7 +16,8 @@ void TimerControl::start() {
     if (ui::RectTransform* bar = theScale.get()) fullScale = bar->size().x;
 }
 
-double TimerControl::remaining() const { return endTime - Time::time(); }
+// While paused the clock of the countdown stands at the pause.
+double TimerControl::remaining() const { return endTime - (paused_ ? pauseTime : Time::time()); }
 
 void TimerControl::StartCountDown(float limit) {
     totalTime = limit;
@@ -25,6 +26,7 @@ void TimerControl::StartCountDown(float limit) {
     if (ui::Text* t = txtCount.get()) t->text = std::to_string(int(limit));
     if (ui::Image* r = radialTimer.get()) r->fillAmount = 1;
     counting = true;
+    paused_ = false;
     startFrame_ = Time::frameCount();
 }
 
@@ -48,22 +50,29 @@ void TimerControl::redraw() {
     if (ui::Image* r = radialTimer.get()) r->fillAmount = float(left / totalTime);
 }
 
+// Pause and resume act only on a countdown that runs (or is paused): one
+// that has sent time-up stays over, so time-up is sent once.
 void TimerControl::onPause() {
+    if (!counting) return;
     counting = false;
+    paused_ = true;
     pauseTime = Time::time();
 }
 
 void TimerControl::onResume() {
+    if (!paused_) return;
     endTime += Time::time() - pauseTime;
+    paused_ = false;
     startFrame_ = -1;
     redraw();
     counting = true;
 }
 
-// Only a running countdown takes a penalty, so time-up is sent once. A
-// penalty of the remaining time given in float seconds also ends it.
+// A running or paused countdown takes a penalty; a finished one does not,
+// so time-up is sent once. A penalty of the remaining time given in float
+// seconds also ends it.
 void TimerControl::penaltyTime(float amout) {
-    if (!counting) return;
+    if (!counting && !paused_) return;
     if (amout >= remaining() - kPenaltySlack) {
         timeUp();
         return;
@@ -73,6 +82,7 @@ void TimerControl::penaltyTime(float amout) {
 
 void TimerControl::timeUp() {
     counting = false;
+    paused_ = false;
     sendMessage(theControl.get(), kTimeUpMessage, {}, Receiver::Required);
 }
 

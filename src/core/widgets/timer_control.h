@@ -43,6 +43,7 @@ public:
 private:
     void redraw();
     void timeUp();
+    bool paused_ = false;  // stopped by onPause, not by time-up
     int64_t startFrame_ = -1;
 };
 

@@ -128,6 +128,19 @@ TEST_F(LivesTest, ChangesStayBetweenZeroAndFive) {
     }
 }
 
+TEST_F(LivesTest, AStoredCountOutsideTheRangeIsPutRight) {
+    for (auto [stored, lives] : {std::pair{-1, 0}, std::pair{9, 5}}) {
+        SCOPED_TRACE(stored);
+        World::get().reset();
+        canvas = ui::makeCanvas("Canvas");
+        MyUtils::updateSaveInt("KeyLivesLeft", stored);
+        make();
+        EXPECT_EQ(lm->myLivesLeft, lives);
+        EXPECT_EQ(MyUtils::getSaveInt("KeyLivesLeft", -5), lives);
+        EXPECT_EQ(fullHearts(), lives);
+    }
+}
+
 TEST_F(LivesTest, CloseGoesHomeOnlyWithoutLives) {
     bool homeBuilt = false;
     Scenes::add({"Home", [&] { homeBuilt = true; }});

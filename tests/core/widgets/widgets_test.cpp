@@ -84,6 +84,34 @@ TEST_F(TimerTest, PauseDoesNotCountThePausedTime) {
     EXPECT_EQ(timeUps(), 1);
 }
 
+// Pausing and resuming after time-up sends nothing more; a penalty given
+// while paused counts once the countdown runs again.
+TEST_F(TimerTest, PauseAfterTimeUpAndPenaltiesWhilePaused) {
+    tc->StartCountDown(2);
+    frame(240 + 10);
+    ASSERT_EQ(timeUps(), 1);
+    tc->onPause();
+    tc->onResume();
+    frame(10);
+    EXPECT_EQ(timeUps(), 1);
+    EXPECT_FALSE(tc->counting);
+
+    tc->StartCountDown(10);
+    frame(120);  // 9 s left
+    tc->onPause();
+    tc->penaltyTime(3);
+    frame(600);
+    EXPECT_NEAR(tc->remaining(), 6, 1e-6);
+    tc->onResume();
+    EXPECT_NEAR(tc->remaining(), 6, 1e-6);
+    tc->onPause();
+    tc->penaltyTime(6);  // the rest of the time: over at once
+    EXPECT_EQ(timeUps(), 2);
+    tc->onResume();
+    frame(10);
+    EXPECT_EQ(timeUps(), 2);
+}
+
 TEST_F(TimerTest, PenaltyOfTheRemainingTimeEndsAtOnce) {
     tc->StartCountDown(10);
     frame(120);
