@@ -75,6 +75,15 @@ void AutoLoadPhoto::showImage(std::shared_ptr<render::Texture> tex) {
         if (auto* fit = gameObject().get<AutoRatioPhoto>()) fit->ReshapeRatio(tex);
 }
 
+void AutoLoadPhoto::ClearPhoto() {
+    theTexture2D.reset();
+    _LoadSprite.reset();
+    if (ui::Image* img = thePhoto.get()) {
+        img->sprite = nullptr;
+        img->color = {1, 1, 1, 0};
+    }
+}
+
 void AutoLoadPhoto::CallToShowSprite(std::shared_ptr<render::Texture> nTXT, bool andReshapeRatio) {
     reRatioAfterLoad = andReshapeRatio;
     if (!nTXT) return;

@@ -233,10 +233,7 @@ void VTControl::showMatch() {
         AutoLoadPhoto* loader = (photo ? _OppMemberPhotos[k] : _OppMVScreenshots[k]).get();
         if (!loader) continue;
         // No picture of the last match stays while this one loads.
-        if (ui::Image* img = loader->thePhoto.get()) {
-            img->sprite = nullptr;
-            img->color = {1, 1, 1, 0};
-        }
+        loader->ClearPhoto();
         if (opp[k]->myTexture2D)
             loader->CallToShowSprite(opp[k]->myTexture2D, photo);
         else

@@ -162,8 +162,29 @@ dialog 0
     // The photo's own bytes, as a JPEG.
     int jpegs = 0;
     for (auto& f : std::filesystem::directory_iterator(utility::picturesFolder()))
-        if (f.path().extension() == ".jpg" && f.path().filename().string().rfind("Z.O.R.I_Game_", 0) == 0) ++jpegs;
+        if (f.path().extension() == ".jpg" && f.path().filename().string().rfind("Z.O.R.I Game ", 0) == 0) ++jpegs;
     EXPECT_EQ(jpegs, 1);
+}
+
+// A chart item shown again for another entry keeps nothing of the last one:
+// while the new photo loads, or when it fails, no old photo shows or opens.
+TEST_F(RealServer, ChartItemsForgetThePhotoOfTheLastEntry) {
+    seed("Best_Photo_1", {{"0", 1300}});
+    run(R"(load Voting
+wait 1
+press PickedBestPhoto(1)
+press ClickViewChart()
+wait 1.5
+expect count _CTNPhoto 1
+)");
+    auto* item = World::get().find("_CTNPhoto")->parent()->get<voting::VTChartItem>();
+    ASSERT_TRUE(item && item->_PhotoThumb->theTexture2D);
+    item->ShowMeRight(2, 1, "", "http://127.0.0.1:9/missing.jpg");  // nobody answers there
+    EXPECT_FALSE(item->_PhotoThumb->theTexture2D);
+    EXPECT_FALSE(item->_PhotoThumb->thePhoto->sprite);
+    run("wait 1\n");
+    EXPECT_TRUE(item->_PhotoThumb->_CTNFail->activeSelf());
+    EXPECT_FALSE(item->_PhotoThumb->theTexture2D);
 }
 
 TEST(FakeServer, MalformedChildIsSkippedAndTheRestShown) {
