@@ -138,7 +138,6 @@ Task DFControl::loadPhotos(bool andPlaceSpots) {
         ui::Image* img = _Photos[size_t(photo)].get();
         puzzle::showPhoto(img, got->texture);
         if (img) img->gameObject().setActive(true);
-        if (!editorMode) setPhotoTappable(photo, true);
     }
     if (GameObject* l = _Loading.get()) l->setActive(false);
     if (!andPlaceSpots) co_return;
@@ -147,7 +146,10 @@ Task DFControl::loadPhotos(bool andPlaceSpots) {
     placeSpots(row.spots, true);
     for (int photo = 0; photo < 2; ++photo)
         for (int k = 0; k < int(spotsOf(photo).size()); ++k) setSpot(photo, k, true, 0);
-    currentState = LevelState::Playing;
+    // Taps count only once both photos and their spots are in place: a tap
+    // on a real difference before its spot exists would cost a life.
+    for (int photo = 0; photo < 2 && !editorMode; ++photo) setPhotoTappable(photo, true);
+    if (currentState == LevelState::Loading) currentState = LevelState::Playing;
 }
 
 void DFControl::placeSpots(const std::vector<df::Spot>& spots, bool firstPhotoToo) {
@@ -176,13 +178,14 @@ void DFControl::Spotted(int sOrder) {
         setPhotoTappable(0, false);
         setPhotoTappable(1, false);
         currentState = LevelState::Solved;
+        // Kept the moment it is solved: leaving during the pause loses nothing.
+        progress_.solved(currentStage);
         solvedSeq_ = startSequence(solvedPause());
     }
 }
 
 Task DFControl::solvedPause() {
     co_await wait(kSolvedPause);
-    progress_.solved(currentStage);
     CheckCurrentStage(true);
 }
 
