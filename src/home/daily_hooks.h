@@ -19,6 +19,8 @@ struct DailyMissionDialog {
     virtual void CallShowDialog() = 0;
     // Refreshes the count of open missions on the main screen.
     virtual void CheckIndicators() = 0;
+    // The back key: closes the dialog if it is open; true when it was.
+    virtual bool CloseIfShown() = 0;
 };
 
 }  // namespace ostrel

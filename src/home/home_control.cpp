@@ -175,6 +175,8 @@ void HomeControl::pickAGroup(int grID) {
         showLockedDialog();
         return;
     }
+    // A number that names no screen leaves the one shown (rather than none).
+    if (grID != kVibeGroup && !groupPanel(grID)) return;
     CallAllContainerToBeHided();
     if (grID == kVibeGroup) {
         startSequence(toAScene("Vibe"));
@@ -251,8 +253,12 @@ void HomeControl::checkShowGoodies() {
     MyUtils::updateSaveInt(tempSave::_OpenCountKey, count + 1);
 }
 
+// Back quits from the main screen, but first closes the mission dialog that
+// may lie over it (it opens by itself on the first visit of a day).
 void HomeControl::update() {
-    if (input::Input::backPressed() && _CTNMain && _CTNMain->activeInHierarchy()) home::quitApp();
+    if (!input::Input::backPressed()) return;
+    if (dlDisplay && dlDisplay->CloseIfShown()) return;
+    if (_CTNMain && _CTNMain->activeInHierarchy()) home::quitApp();
 }
 
 std::string HomeControl::shownPanel() const {

@@ -19,6 +19,7 @@ struct FakeDialog : Behaviour<FakeDialog>, DailyMissionDialog {
     int shows = 0, checks = 0;
     void CallShowDialog() override { ++shows; }
     void CheckIndicators() override { ++checks; }
+    bool CloseIfShown() override { return false; }
 };
 
 class HomeControlTest : public HomeTest {};

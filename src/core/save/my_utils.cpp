@@ -125,10 +125,7 @@ bool MyUtils::ShoudShowTheAd() {
     return _ChanceToShowAd % _AdShowSteps == 0;
 }
 
-std::vector<int> MyUtils::shuffleInt(std::vector<int> oriArray) {
-    RandomizeGlobal::ShuffleInt(oriArray);
-    return oriArray;
-}
+std::vector<int>& MyUtils::shuffleInt(std::vector<int>& oriArray) { return RandomizeGlobal::ShuffleInt(oriArray); }
 
 // --- level games ---------------------------------------------------------
 

@@ -57,7 +57,7 @@ struct MyUtils {
     static const int _AdShowSteps;
     static bool ShoudShowTheAd();
 
-    static std::vector<int> shuffleInt(std::vector<int> oriArray);
+    static std::vector<int>& shuffleInt(std::vector<int>& oriArray);  // in place; returns the same list
 
     // Level games: progress keys and stage counts.
     static const std::string _PRKeyDifferences, _PRKeyEyesNoseLips, _PRKeySongWord, _PRKeyFacemash,

@@ -118,6 +118,13 @@ void DailyDisplay::showDownloadError() {
                            });
 }
 
+bool DailyDisplay::CloseIfShown() {
+    GameObject* c = myContainer.get();
+    if (!c || !c->activeInHierarchy()) return false;
+    ClickClose();
+    return true;
+}
+
 void DailyDisplay::ClickClose() {
     stopSequence(download_);
     show(myContainer, false);

@@ -52,6 +52,7 @@ public:
     void CheckIndicators() override;
     void ClickOnMission(int theOrder);
     void ClickClose();
+    bool CloseIfShown() override;
     void ClickSavePhoto();
     void ClickSharePhoto();
 

@@ -33,7 +33,7 @@ bool DailyMission::NewMissionsForToday() {
     }
     // The shuffle moves every entry, and the first three of a shuffled list
     // are distinct; the order stays for a later draw in this run.
-    avaiGameIDs = MyUtils::shuffleInt(avaiGameIDs);
+    MyUtils::shuffleInt(avaiGameIDs);
     for (int i = 0; i < amountOfMission; ++i) {
         const std::string n = std::to_string(i);
         myMissionGameID[i] = avaiGameIDs[i];

@@ -37,7 +37,8 @@ TEST(ShuffleTest, ShortSequencesAndCopies) {
     auto shuffled = RandomizeGlobal::shuffleListString(names);
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));  // left as it was
     for (size_t i = 0; i < names.size(); ++i) EXPECT_NE(shuffled[i], names[i]);
-    auto viaUtils = MyUtils::shuffleInt({0, 1, 2, 3});
+    std::vector<int> viaUtils{0, 1, 2, 3};
+    EXPECT_EQ(&MyUtils::shuffleInt(viaUtils), &viaUtils);  // in place
     for (int i = 0; i < 4; ++i) EXPECT_NE(viaUtils[static_cast<size_t>(i)], i);
 }
 

@@ -5,6 +5,7 @@
 
 #include "../home_fixture.h"
 #include "core/save/my_utils.h"
+#include "home/app_quit.h"
 #include "home/daily/daily_display.h"
 #include "platform/net/http.h"
 #include "platform/services/services.h"
@@ -101,6 +102,20 @@ TEST_F(DailyFlowTest, FirstVisitOfTheDayOpensTheDialogAndTwoStarsCompleteAMissio
     press("ClickOpenDailyMission()");
     EXPECT_NE(shown("_IconCompletes[0]"), nullptr);
     EXPECT_EQ(shown("_IconPlay[0]"), nullptr);
+}
+
+// The dialog that opened by itself over the main screen: back closes it,
+// and only the next back quits.
+TEST_F(DailyFlowTest, BackClosesTheMissionDialogBeforeItQuits) {
+    settled(true, false);
+    loadHome();
+    ASSERT_NE(shown("myContainer"), nullptr);
+    const int before = home::quitRequests();
+    backKey();
+    EXPECT_EQ(shown("myContainer"), nullptr);
+    EXPECT_EQ(home::quitRequests(), before);
+    backKey();
+    EXPECT_EQ(home::quitRequests(), before + 1);
 }
 
 TEST_F(DailyFlowTest, LockedCatalogueDrawsTheMissionsWithoutOpeningTheDialog) {
