@@ -1,5 +1,7 @@
 #include "app/platform_glue.h"
 
+#include <SDL.h>
+
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/harness_access.h"
 #include "platform/utility/dialogs.h"
+#include "platform/utility/notices.h"
 
 namespace ostrel::app::glue {
 
@@ -25,7 +28,11 @@ bool initFrontEnd(bool headless) {
     overlays::install();
     // Headless runs (and machines without a sound device) mix by the clock.
     if (headless || !audio::openDevice()) audio::Mixer::get().driveByClock(true);
-    if (!headless) input::sdl::openSensor();
+    if (!headless) {
+        input::sdl::openSensor();
+        // Copied texts (a shared picture's path, a noted level row) reach the desktop's clipboard.
+        utility::setNoticeHooks({[](const std::string& text) { SDL_SetClipboardText(text.c_str()); }, nullptr, nullptr});
+    }
     return true;
 }
 

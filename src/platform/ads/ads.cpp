@@ -1,5 +1,6 @@
 #include "platform/ads/ads.h"
 
+#include "platform/audio/mixer.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/log.h"
 
@@ -16,17 +17,19 @@ struct State {
     std::function<void(bool)> done;
 } g;
 
-// The game's clock stands still under an advert.
+// The game's clock and its sound stand still under an advert.
 void cover() {
     g.showing = true;
     g.shown = 0;
     g.savedTimeScale = Time::timeScale();
     Time::setTimeScale(0);
+    audio::Mixer::get().setPaused(true);
 }
 
 void uncover() {
     g.showing = false;
     Time::setTimeScale(g.savedTimeScale);
+    audio::Mixer::get().setPaused(false);
 }
 
 void finishRewarded(bool completed) {

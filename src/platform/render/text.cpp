@@ -311,8 +311,17 @@ void TextBlock::update(const TextSettings& s) {
     usedSize_ = fittingSize(s, lay);
     content_ = lay.size;
     float texW = std::max(s.width, lay.size.x);
-    int iw = std::max(1, int(std::ceil(texW))), ih = std::max(1, int(std::ceil(lay.size.y)));
+    // A text longer than any screen (a huge answer shown as it came) is cut
+    // at the size of a large texture rather than asking for gigabytes.
+    constexpr int kMaxSide = 8192;
+    int iw = std::clamp(int(std::ceil(texW)), 1, kMaxSide), ih = std::clamp(int(std::ceil(lay.size.y)), 1, kMaxSide);
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, iw, ih, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!img) {
+        log::warn(std::string("text image not made: ") + SDL_GetError());
+        texture_.reset();
+        placement_ = {};
+        return;
+    }
     SDL_FillRect(img, nullptr, 0);
     float align = s.hAlign == HAlign::Left ? 0.f : s.hAlign == HAlign::Center ? 0.5f : 1.f;
     float y = 0;

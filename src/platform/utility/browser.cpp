@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/engine/log.h"
 
@@ -21,9 +22,27 @@ std::string& lastSlot() {
     return s;
 }
 
+// Launchers started before and not yet reaped. xdg-open hands the address
+// to the browser and ends soon after; each new launch reaps those that have
+// ended, without blocking the game thread, so none lingers as a zombie.
+std::vector<pid_t>& launched() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+void reapEnded() {
+    auto& pids = launched();
+    pids.erase(std::remove_if(pids.begin(), pids.end(),
+                              [](pid_t p) {
+                                  int status = 0;
+                                  return waitpid(p, &status, WNOHANG) != 0;  // ended, or not ours any more
+                              }),
+               pids.end());
+}
+
 // Starts xdg-open with the address as its single argument: no shell ever
 // sees the address.
 void spawnXdgOpen(const std::string& url) {
+    reapEnded();
     std::string prog = "xdg-open";
     char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -31,9 +50,7 @@ void spawnXdgOpen(const std::string& url) {
         log::warn("could not start xdg-open for " + url);
         return;
     }
-    // Reap it when it ends without blocking the game thread.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    launched().push_back(pid);
 }
 
 bool open(const std::string& url, bool inApp) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ads/ads.h"
+#include "platform/audio/mixer.h"
 #include "platform/engine/clock.h"
 
 namespace ostrel::ads {
@@ -24,12 +25,14 @@ TEST_F(AdsTest, InterstitialStopsTheClockAndClosesByATapAfterASecond) {
     bool closed = false;
     ASSERT_TRUE(showInterstitial([&] { closed = true; }));
     EXPECT_EQ(Time::timeScale(), 0.f);
+    EXPECT_TRUE(audio::Mixer::get().paused());  // and the sound with it
     tapInterstitial();  // too early
     EXPECT_TRUE(showing());
     run(1.01f);
     tapInterstitial();
     EXPECT_TRUE(closed);
     EXPECT_EQ(Time::timeScale(), 0.5f);  // the game's own time scale comes back
+    EXPECT_FALSE(audio::Mixer::get().paused());
 }
 
 TEST_F(AdsTest, RewardedVideoCompletesSkipsOrIsAbsent) {
