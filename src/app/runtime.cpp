@@ -1,5 +1,6 @@
 #include "app/runtime.h"
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -64,6 +65,16 @@ bool start(const Options& o) {
     if (g_headless) WallClock::freezeAt(WallClock::now());
 
     utility::GameServices::init(fs::path(dataDir) / "leaderboards.db");
+    // Boards are "Leaderboard" + game number; they show under the game's title.
+    utility::GameServices::setBoardNamer([](const std::string& board) -> std::string {
+        const std::string& prefix = tempSave::_LDBPrefix;
+        if (board.rfind(prefix, 0) != 0) return {};
+        int id = 0;
+        const char* digits = board.c_str() + prefix.size();
+        auto [end, ec] = std::from_chars(digits, board.c_str() + board.size(), id);
+        if (ec != std::errc() || *end || id < 0 || id >= tempSave::kGameCount) return {};
+        return tempSave::_ListGameNames[size_t(id)];
+    });
     // Headless runs start with no adverts, and an advert that is shown ends
     // by itself so scripts need not dismiss it.
     if (g_headless) {

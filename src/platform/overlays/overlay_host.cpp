@@ -6,6 +6,7 @@
 
 #include "platform/ads/ads.h"
 #include "platform/engine/engine.h"
+#include "platform/l10n/l10n.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -19,6 +20,12 @@ namespace ostrel::overlays {
 namespace {
 using utility::Dialogs;
 using utility::GameServices;
+
+std::string rewardIn(int seconds) {
+    std::string t = l10n::translate("Ad_RewardIn");
+    auto at = t.find("{0}");
+    return at == std::string::npos ? t + " " + std::to_string(seconds) : t.replace(at, 3, std::to_string(seconds));
+}
 
 // A full-screen shade that catches every tap, so nothing below is touched.
 GameObject* makeShade(GameObject* parent, const std::string& name, float alpha) {
@@ -121,7 +128,7 @@ void OverlayHost::syncAdvert() {
     float shown = ads::secondsShown();
     if (ads::showingKind() == ads::Kind::Rewarded) {
         int left = std::max(0, static_cast<int>(std::ceil(ads::kRewardedSeconds - shown)));
-        setText(a->findDeep("Countdown"), left > 0 ? "Reward in " + std::to_string(left) : "Reward earned!");
+        setText(a->findDeep("Countdown"), left > 0 ? rewardIn(left) : l10n::translate("Ad_RewardEarned"));
     } else {
         bool closable = shown >= ads::kInterstitialMinSeconds;
         if (GameObject* hint = a->findDeep("CloseHint")) hint->setActive(closable);
@@ -138,15 +145,15 @@ void OverlayHost::buildAdvert() {
         img->gradientTop = ui::theme().palette.primary;
     }
     GameObject* card = ui::makePanel(root, "AdCard", {600, 600});
-    ui::makeText(card, "AdTitle", "Advertisement", ui::TextStyle::Caption, {540, 40});
+    ui::makeText(card, "AdTitle", l10n::translate("Ad_Title"), ui::TextStyle::Caption, {540, 40});
     ui::rectOf(card->find("AdTitle"))->setPosition({0, 250});
-    GameObject* pitch = ui::makeText(card, "AdPitch", "Ostrel\nThirty-five games, one group.", ui::TextStyle::Title,
+    GameObject* pitch = ui::makeText(card, "AdPitch", l10n::translate("Ad_Pitch"), ui::TextStyle::Title,
                                      {540, 260});
     ui::rectOf(pitch)->setPosition({0, 40});
     if (ads::showingKind() == ads::Kind::Rewarded) {
-        GameObject* count = ui::makeText(card, "Countdown", "Reward in 5", ui::TextStyle::Heading, {540, 60});
+        GameObject* count = ui::makeText(card, "Countdown", rewardIn(5), ui::TextStyle::Heading, {540, 60});
         ui::rectOf(count)->setPosition({0, -150});
-        GameObject* skip = ui::makeButton(root, "SkipAd()", "Skip", [] { ads::skipRewarded(); },
+        GameObject* skip = ui::makeButton(root, "SkipAd()", l10n::translate("Ad_Skip"), [] { ads::skipRewarded(); },
                                           ui::ButtonStyle::Ghost, {200, 80});
         ui::rectOf(skip)->setAnchor({1, 1}).setPosition({-130, -90});
     } else {
@@ -155,7 +162,7 @@ void OverlayHost::buildAdvert() {
                                             ui::ButtonStyle::Ghost, {720, 1280});
         ui::rectOf(closer)->stretch();
         if (auto* img = closer->get<ui::Image>()) img->color = Color{0, 0, 0, 0};
-        GameObject* hint = ui::makeText(card, "CloseHint", "Tap anywhere to close", ui::TextStyle::Body, {540, 50});
+        GameObject* hint = ui::makeText(card, "CloseHint", l10n::translate("Ad_TapToClose"), ui::TextStyle::Body, {540, 50});
         ui::rectOf(hint)->setPosition({0, -200});
         hint->setActive(false);
     }
@@ -178,25 +185,25 @@ void OverlayHost::buildLeaderboards() {
     ui::rectOf(root)->stretch();
     makeShade(root, "Shade", 0.6f);
     GameObject* card = ui::makePanel(root, "BoardCard", {640, 1000});
-    std::string heading = "Leaderboards";
+    std::string heading = l10n::translate("Board_Title");
     std::vector<std::string> lines;
     switch (GameServices::view()) {
         case GameServices::View::OneLeaderboard: {
-            heading = GameServices::viewedBoard();
+            heading = GameServices::boardTitle(GameServices::viewedBoard());
             int rank = 1;
             for (auto s : GameServices::topScores(GameServices::viewedBoard(), 10))
                 lines.push_back(std::to_string(rank++) + ".  " + std::to_string(s));
             break;
         }
         case GameServices::View::Achievements:
-            heading = "Achievements";
-            lines.push_back("Play every game to earn achievements.");
+            heading = l10n::translate("Board_Achievements");
+            lines.push_back(l10n::translate("Board_AchievementsHint"));
             break;
         default:
             for (auto& e : GameServices::leaderboards())
-                lines.push_back(e.board + ":  " + std::to_string(e.best));
+                lines.push_back(GameServices::boardTitle(e.board) + ":  " + std::to_string(e.best));
     }
-    if (lines.empty()) lines.push_back("No scores yet.");
+    if (lines.empty()) lines.push_back(l10n::translate("Board_NoScores"));
     GameObject* title = ui::makeText(card, "Title", heading, ui::TextStyle::Heading, {580, 64});
     ui::rectOf(title)->setPosition({0, 430});
     std::string body;
@@ -204,7 +211,7 @@ void OverlayHost::buildLeaderboards() {
     GameObject* list = ui::makeText(card, "Scores", body, ui::TextStyle::Body, {560, 720});
     ui::rectOf(list)->setPosition({0, 20});
     if (auto* t = list->get<ui::Text>()) t->rich = false;
-    GameObject* close = ui::makeButton(card, "CloseLeaderboards()", "Close", [] { GameServices::closeView(); },
+    GameObject* close = ui::makeButton(card, "CloseLeaderboards()", l10n::translate("Btn_Close"), [] { GameServices::closeView(); },
                                        ui::ButtonStyle::Primary, {300, 88});
     ui::rectOf(close)->setPosition({0, -420});
     boards_ = root;

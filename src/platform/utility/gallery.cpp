@@ -6,6 +6,7 @@
 
 #include "assetgen/image.h"
 #include "platform/engine/log.h"
+#include "platform/l10n/l10n.h"
 #include "platform/utility/notices.h"
 
 namespace ostrel::utility {
@@ -128,7 +129,7 @@ std::optional<fs::path> shareImage(const std::vector<uint8_t>& bytes, const std:
     auto p = storeBytes(shareFolder(), bytes, name);
     if (!p) return std::nullopt;
     setClipboard(p->string());
-    toast((text.empty() ? std::string() : text + " - ") + "picture ready to share: " + p->string());
+    toast((text.empty() ? std::string() : text + " - ") + l10n::translate("Share_Ready") + ": " + p->string());
     return p;
 }
 

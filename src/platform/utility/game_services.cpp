@@ -101,4 +101,18 @@ void GameServices::shutdown() {
     g_view = View::None;
 }
 
+namespace {
+std::function<std::string(const std::string&)>& boardNamer() {
+    static std::function<std::string(const std::string&)> n;
+    return n;
+}
+}  // namespace
+
+void GameServices::setBoardNamer(std::function<std::string(const std::string&)> namer) { boardNamer() = std::move(namer); }
+
+std::string GameServices::boardTitle(const std::string& board) {
+    std::string t = boardNamer() ? boardNamer()(board) : std::string();
+    return t.empty() ? board : t;
+}
+
 }  // namespace ostrel::utility

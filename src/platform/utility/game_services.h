@@ -34,6 +34,10 @@ public:
     static View view();
     static const std::string& viewedBoard();
     static void closeView();
+    // The title a board is shown under (the app names boards after games);
+    // without a namer, the board's own name.
+    static void setBoardNamer(std::function<std::string(const std::string& board)> namer);
+    static std::string boardTitle(const std::string& board);
     static void shutdown();
 };
 

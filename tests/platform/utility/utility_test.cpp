@@ -94,6 +94,12 @@ TEST(GameServicesTest, LocalProviderKeepsTheBestPerBoard) {
     EXPECT_EQ(boards[1].board, "Leaderboard17");
     EXPECT_EQ(boards[1].best, 12);
     EXPECT_EQ(GameServices::topScores("Leaderboard17", 1), std::vector<int64_t>{12});
+    // Boards show under the namer's title, or their own name without one.
+    EXPECT_EQ(GameServices::boardTitle("Leaderboard17"), "Leaderboard17");
+    GameServices::setBoardNamer([](const std::string& b) { return b == "Leaderboard17" ? "Angle Jump" : ""; });
+    EXPECT_EQ(GameServices::boardTitle("Leaderboard17"), "Angle Jump");
+    EXPECT_EQ(GameServices::boardTitle("Leaderboard0"), "Leaderboard0");
+    GameServices::setBoardNamer(nullptr);
     GameServices::shutdown();
 }
 
