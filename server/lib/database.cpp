@@ -17,8 +17,10 @@ using nlohmann::ordered_json;
 constexpr std::string_view kRoot = "Ostrel_Voting";
 constexpr std::string_view kMinVersion = "MinimumVersion";
 
+// The reason may quote the request (a key, a parameter) with bytes that are
+// no text; they are replaced, so a refusal stays a refusal and not a 500.
 DbAnswer error(int status, const std::string& why) {
-    return {status, json{{"error", why}}.dump(), ""};
+    return {status, json{{"error", why}}.dump(-1, ' ', false, json::error_handler_t::replace), ""};
 }
 
 json chartJson(const Store::Ratings& r) {
@@ -227,10 +229,16 @@ DbAnswer Database::put(const std::vector<std::string>& path, std::string_view bo
         return s;
     };
     if (unquote(*ifMatch) != unquote(tag)) return {412, current, tag};
-    if (chart)
+    if (chart) {
+        // A whole chart comes back with every entry it had (the app's vote
+        // upload rewrites it so); a write that would drop entries erases
+        // other players' votes and is refused.
+        for (const auto& kept : store_.chart(path[1]))
+            if (!entries.count(kept.first)) return error(403, "a chart write keeps every entry it had");
         store_.replace(path[1], entries);
-    else
+    } else {
         store_.upsert(path[1], entries);
+    }
     std::string now = valueAt(path);
     return {200, now, etagOf(now)};
 }

@@ -70,3 +70,24 @@ TEST(Database, ChartIdsFollowTheLists) {
     EXPECT_EQ(db.get({"Ostrel_Voting", "Best_Song"}, {{"orderBy", "\"$key\""}}).status, 400);
     EXPECT_EQ(db.get({"Ostrel_Voting", "Best_Song"}, {{"limitToLast", "3"}}).status, 400);
 }
+
+// A whole-chart write must keep every entry the chart had (only other
+// players' votes would be lost otherwise), and request bytes that are no
+// text still get a refusal, not a server error.
+TEST(Database, AChartWriteKeepsEveryEntryAndOddBytesAreRefused) {
+    Catalog c;
+    Store s(freshDir("db-put"));
+    Database db(s, c);
+    const std::vector<std::string> song{"Ostrel_Voting", "Best_Song"};
+    ASSERT_EQ(db.patch(song, R"({"1":1210,"2":1190})").status, 200);
+    const std::string tag = db.get(song, {}).etag;
+    for (const char* dropping : {"{}", R"({"1":1215})"}) {
+        EXPECT_EQ(db.put(song, dropping, tag).status, 403) << dropping;
+        EXPECT_EQ(s.chart("Best_Song"), (Store::Ratings{{1, 1210}, {2, 1190}}));
+    }
+    EXPECT_EQ(db.put(song, R"({"1":1215,"2":1185,"3":1200})", tag).status, 200);
+    EXPECT_EQ(s.chart("Best_Song").size(), 3u);
+
+    EXPECT_EQ(db.put({"Ostrel_Voting", "Best_Song", "\xFF"}, "1200", std::string("x")).status, 403);
+    EXPECT_EQ(db.get({"Ostrel_Voting"}, {{"\xFF", "1"}}).status, 400);
+}
