@@ -1,4 +1,5 @@
-// Chart reads and vote updates per second against a local ostrel-server on
+// Chart reads, vote updates and whole tournament uploads per second against
+// a local ostrel-server on
 // loopback, through the app's database client. Arg = requests kept in
 // flight at once.
 #include <unistd.h>
@@ -8,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "online/voting/vote_upload.h"
+#include "platform/net/http.h"
 #include "platform/rtdb/rtdb.h"
 #include "server/lib/server.h"
 
@@ -90,7 +93,52 @@ void BM_VoteUpdate(benchmark::State& state) {
     state.SetLabel("16-entry updates");
 }
 
+// The app's own upload of a tournament: read the node with its ETag, work
+// out the ratings, conditional write; refused writes (another upload came
+// first) read again. Every upload in flight shares the same chart, as
+// players voting at the same moment do.
+void BM_VoteUpload(benchmark::State& state) {
+    local();
+    const int inFlight = int(state.range(0));
+    long attempts = 0, failed = 0;
+    int round = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<voting::VoteUpload>> uploads;
+        for (int i = 0; i < inFlight; ++i) {
+            std::vector<int> entrants;
+            for (int k = 0; k < 16; ++k) entrants.push_back((round * 7 + i * 16 + k) % 99);
+            // The bracket's fifteen matches in playing order; the first of each pair wins.
+            std::vector<voting::MatchRecord> records;
+            std::vector<int> alive = entrants;
+            while (alive.size() > 1) {
+                std::vector<int> next;
+                for (size_t m = 0; m + 1 < alive.size(); m += 2) {
+                    records.push_back({alive[m], alive[m + 1], alive[m]});
+                    next.push_back(alive[m]);
+                }
+                alive = next;
+            }
+            uploads.push_back(std::make_unique<voting::VoteUpload>(songs(), entrants, records, 1000));
+        }
+        ++round;
+        for (bool all = false; !all;) {
+            all = true;
+            for (auto& u : uploads) all = u->isDone() && all;
+            if (!all) net::waitForProgress(0.01);
+        }
+        for (auto& u : uploads) {
+            attempts += u->attempts();
+            failed += u->succeeded() ? 0 : 1;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * inFlight);
+    state.counters["attempts_per_upload"] = double(attempts) / double(state.iterations() * inFlight);
+    state.counters["failed"] = double(failed);
+    state.SetLabel("tournament uploads (read + conditional write)");
+}
+
 }  // namespace
 
 BENCHMARK(BM_ChartRead)->Arg(1)->Arg(16)->UseRealTime();
 BENCHMARK(BM_VoteUpdate)->Arg(1)->Arg(16)->UseRealTime();
+BENCHMARK(BM_VoteUpload)->Arg(1)->Arg(16)->UseRealTime();
