@@ -1,7 +1,6 @@
 // Chart reads, vote updates and whole tournament uploads per second against
-// a local ostrel-server on
-// loopback, through the app's database client. Arg = requests kept in
-// flight at once.
+// a local ostrel-server on loopback, through the app's database client.
+// Arg = requests kept in flight at once.
 #include <unistd.h>
 
 #include <filesystem>
