@@ -145,6 +145,16 @@ int g_missingReceivers = 0;
 }
 int missingReceiverCount() { return g_missingReceivers; }
 
+namespace {
+std::function<void(const std::string&, const std::string&)>& missingHook() {
+    static std::function<void(const std::string&, const std::string&)> h;
+    return h;
+}
+}  // namespace
+void setMissingReceiverHook(std::function<void(const std::string&, const std::string&)> hook) {
+    missingHook() = std::move(hook);
+}
+
 bool sendMessage(GameObject* target, const std::string& name, const MessageArg& arg, Receiver need) {
     bool delivered = false;
     if (target && !target->destroyed()) {
@@ -160,8 +170,9 @@ bool sendMessage(GameObject* target, const std::string& name, const MessageArg& 
     }
     if (!delivered && need == Receiver::Required) {
         ++g_missingReceivers;
-        log::error("message '" + name + "' has no receiver on '" +
-                   (target && !target->destroyed() ? target->name() : std::string("<none>")) + "'");
+        const std::string where = target && !target->destroyed() ? target->name() : std::string("<none>");
+        log::error("message '" + name + "' has no receiver on '" + where + "'");
+        if (missingHook()) missingHook()(name, where);
     }
     return delivered;
 }

@@ -137,5 +137,8 @@ bool sendMessage(GameObject* target, const std::string& name, const MessageArg& 
                  Receiver need = Receiver::Optional);
 // How many required messages found no receiver since the program started.
 int missingReceiverCount();
+// Called for each required message that finds no receiver (the test suite
+// turns it into a failure of the running test). Empty: only the log.
+void setMissingReceiverHook(std::function<void(const std::string& message, const std::string& target)> hook);
 
 }  // namespace ostrel

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "required_messages.h"
 
 namespace ostrel::test {
 namespace {
@@ -119,7 +120,10 @@ TEST_F(ObjectTest, RequiredMessageWithoutReceiverIsReportedOthersAreDropped) {
     EXPECT_EQ(log::errorCount(), 0);
     EXPECT_FALSE(sendMessage(o, "WatchRewardSuccess"));
     EXPECT_EQ(log::errorCount(), 0);
-    EXPECT_FALSE(sendMessage(o, "onTimeUp", {}, Receiver::Required));
+    {
+        AllowMissingReceivers reported;  // the case under test
+        EXPECT_FALSE(sendMessage(o, "onTimeUp", {}, Receiver::Required));
+    }
     EXPECT_EQ(log::errorCount(), 1);
     destroy(o);
     EXPECT_FALSE(sendMessage(o, "clickResume"));  // a destroyed object hears nothing
