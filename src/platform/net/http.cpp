@@ -21,7 +21,7 @@ public:
         return t;
     }
 
-    RequestPtr start(RequestOptions spec);
+    RequestPtr start(RequestOptions options);
     void poll();
     int inFlight() const { return static_cast<int>(running_.size()); }
     void wait(double maxSeconds);
@@ -59,7 +59,7 @@ private:
     static std::size_t onHeader(char* data, std::size_t size, std::size_t n, void* user);
     static RequestPtr finished(const std::string& url, Request::Outcome o, const std::string& why);
 
-    void configure(Transfer& t, const RequestOptions& spec);
+    void configure(Transfer& t, const RequestOptions& options);
     void complete(Transfer& t, CURLcode code);
     void settle(Transfer& t, Request::Outcome o, const std::string& why);
     void finishEarly(Request& r, Request::Outcome o, const std::string& why);
@@ -94,26 +94,26 @@ RequestPtr Transfers::finished(const std::string& url, Request::Outcome o, const
     return r;
 }
 
-RequestPtr Transfers::start(RequestOptions spec) {
-    if (offline_) return finished(spec.url, Request::Outcome::NetworkError, "network is off");
+RequestPtr Transfers::start(RequestOptions options) {
+    if (offline_) return finished(options.url, Request::Outcome::NetworkError, "network is off");
     auto t = std::make_unique<Transfer>();
     t->request = std::make_shared<Request>();
-    t->request->url_ = spec.url;
-    t->request->filePath_ = spec.filePath;
-    t->image = spec.image;
+    t->request->url_ = options.url;
+    t->request->filePath_ = options.filePath;
+    t->image = options.image;
 
     // A download writes beside its target and is renamed when whole.
-    if (!spec.filePath.empty()) {
-        t->tempPath = spec.filePath + ".part" + std::to_string(++tempCounter_);
+    if (!options.filePath.empty()) {
+        t->tempPath = options.filePath + ".part" + std::to_string(++tempCounter_);
         t->file = std::fopen(t->tempPath.c_str(), "wb");
-        if (!t->file) return finished(spec.url, Request::Outcome::LocalError, "cannot create " + t->tempPath);
+        if (!t->file) return finished(options.url, Request::Outcome::LocalError, "cannot create " + t->tempPath);
     }
     t->easy = curl_easy_init();
     if (!t->easy) {
         if (t->file) { std::fclose(t->file); std::remove(t->tempPath.c_str()); }
-        return finished(spec.url, Request::Outcome::NetworkError, "cannot create a transfer");
+        return finished(options.url, Request::Outcome::NetworkError, "cannot create a transfer");
     }
-    configure(*t, spec);
+    configure(*t, options);
     t->request->handle_ = t.get();
     RequestPtr r = t->request;
     curl_multi_add_handle(multi_, t->easy);
@@ -121,10 +121,10 @@ RequestPtr Transfers::start(RequestOptions spec) {
     return r;
 }
 
-void Transfers::configure(Transfer& t, const RequestOptions& spec) {
+void Transfers::configure(Transfer& t, const RequestOptions& options) {
     CURL* e = t.easy;
-    t.cap = spec.filePath.empty() ? limits.maxBodyBytes : limits.maxFileBytes;
-    curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
+    t.cap = options.filePath.empty() ? limits.maxBodyBytes : limits.maxFileBytes;
+    curl_easy_setopt(e, CURLOPT_URL, options.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
@@ -133,7 +133,7 @@ void Transfers::configure(Transfer& t, const RequestOptions& spec) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectTimeout * 1000));
-    double total = spec.filePath.empty() ? limits.totalTimeout : limits.fileTimeout;
+    double total = options.filePath.empty() ? limits.totalTimeout : limits.fileTimeout;
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(total * 1000));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.cap));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Ostrel/1");
@@ -143,18 +143,18 @@ void Transfers::configure(Transfer& t, const RequestOptions& spec) {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfers::onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
 
-    for (const auto& h : spec.headers) t.headers = curl_slist_append(t.headers, h.c_str());
-    switch (spec.method) {
+    for (const auto& h : options.headers) t.headers = curl_slist_append(t.headers, h.c_str());
+    switch (options.method) {
         case Method::Get: break;
         case Method::Delete: curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
         case Method::Put:
         case Method::Patch:
         case Method::Post:
-            t.sendBody = std::move(spec.body);
+            t.sendBody = options.body;  // options is const here: a copy either way
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.sendBody.data());
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.sendBody.size()));
-            if (spec.method == Method::Put) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
-            if (spec.method == Method::Patch) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PATCH");
+            if (options.method == Method::Put) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+            if (options.method == Method::Patch) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PATCH");
             // No "Expect: 100-continue" round trip for small bodies.
             t.headers = curl_slist_append(t.headers, "Expect:");
             break;
@@ -302,33 +302,33 @@ void Transfers::cancelAll() {
 
 // ---- free functions ----
 
-RequestPtr start(RequestOptions spec) { return Transfers::get().start(std::move(spec)); }
+RequestPtr start(RequestOptions options) { return Transfers::get().start(std::move(options)); }
 
 namespace {
-RequestOptions getSpec(const std::string& url) {
+RequestOptions getOptions(const std::string& url) {
     RequestOptions s;
     s.url = url;
     return s;
 }
 }  // namespace
 
-RequestPtr getText(const std::string& url) { return start(getSpec(url)); }
-RequestPtr getBytes(const std::string& url) { return start(getSpec(url)); }
+RequestPtr getText(const std::string& url) { return start(getOptions(url)); }
+RequestPtr getBytes(const std::string& url) { return start(getOptions(url)); }
 
 RequestPtr getImage(const std::string& url) {
-    RequestOptions s = getSpec(url);
+    RequestOptions s = getOptions(url);
     s.image = true;
     return start(std::move(s));
 }
 
 RequestPtr download(const std::string& url, const std::string& path) {
-    RequestOptions s = getSpec(url);
+    RequestOptions s = getOptions(url);
     s.filePath = path;
     return start(std::move(s));
 }
 
 RequestPtr getJson(const std::string& url, std::vector<std::string> headers) {
-    RequestOptions s = getSpec(url);
+    RequestOptions s = getOptions(url);
     s.headers = std::move(headers);
     s.headers.push_back("Accept: application/json");
     return start(std::move(s));
@@ -336,7 +336,7 @@ RequestPtr getJson(const std::string& url, std::vector<std::string> headers) {
 
 RequestPtr sendJson(Method method, const std::string& url, const nlohmann::json& body,
                     std::vector<std::string> headers) {
-    RequestOptions s = getSpec(url);
+    RequestOptions s = getOptions(url);
     s.method = method;
     s.headers = std::move(headers);
     s.headers.push_back("Content-Type: application/json");

@@ -36,7 +36,7 @@ struct RequestOptions {
     bool image = false;                // check the picture's dimensions when done
 };
 
-RequestPtr start(RequestOptions spec);
+RequestPtr start(RequestOptions options);
 
 RequestPtr getText(const std::string& url);
 RequestPtr getBytes(const std::string& url);

@@ -223,13 +223,13 @@ TEST_F(Online, RefusedWritesChangeNothing) {
         {"dot segment", net::Method::Patch, "Ostrel_Voting/%2E%2E/Best_Song.json", R"({"12":1})", nullptr},
     };
     for (const auto& c : cases) {
-        net::RequestOptions spec;
-        spec.method = c.method;
-        spec.url = server_->base() + "/db/" + c.path;
-        spec.body = c.body;
-        spec.headers = {"Content-Type: application/json"};
-        if (c.ifMatch) spec.headers.push_back(std::string("If-Match: ") + c.ifMatch);
-        auto r = net::start(spec);
+        net::RequestOptions options;
+        options.method = c.method;
+        options.url = server_->base() + "/db/" + c.path;
+        options.body = c.body;
+        options.headers = {"Content-Type: application/json"};
+        if (c.ifMatch) options.headers.push_back(std::string("If-Match: ") + c.ifMatch);
+        auto r = net::start(options);
         ASSERT_TRUE(pollUntil([&] { return r->isDone(); }));
         EXPECT_GE(r->status(), 400) << c.what;
         EXPECT_LT(r->status(), 500) << c.what;
