@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/save/game_titles.h"
 #include "core/save/my_utils.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -24,15 +25,12 @@ std::array<std::string, tempSave::kMemberCount> tempSave::_Members;
 std::array<std::string, tempSave::kMemberCount> tempSave::_Birthday;
 std::array<std::string, tempSave::kSongCount> tempSave::SongList;
 
-const std::array<std::string, tempSave::kGameCount> tempSave::_ListGameNames = {
-    "Zig Zag",       "Song Guess",   "Name Check",        "Deleted",      "Music Cocktail",
-    "Dual",          "Deleted",      "Lanes",             "The Ring",     "Chibi Driver",
-    "Wheel Of Song", "Pinwheel",     "Deleted",           "Jump Tap",     "Deleted",
-    "Up and Down",   "Reverse Song", "Angle Jump",        "Find Differences", "Cupid",
-    "Feel the beat", "Keep Falling", "Hearty",            "Brick puzzles", "Eyes, Noses, Lips",
-    "Song word",     "Face mash up", "Memories",          "Guardian",     "Double Play",
-    "Art Mashup",    "Tricky Quest", "Popping Circle",    "Fly High",     "MV Scenes",
-    "Song Marathon", "Name Tag",     "Name Clock",        "Song Challenges"};
+static_assert(kGameTitles.size() == tempSave::kGameCount);
+const std::array<std::string, tempSave::kGameCount> tempSave::_ListGameNames = [] {
+    std::array<std::string, kGameCount> names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = kGameTitles[i];
+    return names;
+}();
 
 namespace {
 // Rows of a tab-separated table, skipping blank lines and '#' comments.

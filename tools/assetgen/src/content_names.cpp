@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include "core/save/game_titles.h"
+
 namespace assetgen {
 
 namespace fs = std::filesystem;
@@ -116,16 +118,7 @@ std::vector<std::string> readNameTable(const fs::path& contentDir, const std::ve
 }
 
 const std::vector<std::string>& builtInGameTitles() {
-    static const std::vector<std::string> titles = {
-        "Zig Zag",        "Song Guess",       "Name Check",    "Deleted",          "Music Cocktail",
-        "Dual",           "Deleted",          "Lanes",         "The Ring",         "Chibi Driver",
-        "Wheel Of Song",  "Pinwheel",         "Deleted",       "Jump Tap",         "Deleted",
-        "Up and Down",    "Reverse Song",     "Angle Jump",    "Find Differences", "Cupid",
-        "Feel the beat",  "Keep Falling",     "Hearty",        "Brick puzzles",    "Eyes, Noses, Lips",
-        "Song word",      "Face mash up",     "Memories",      "Guardian",         "Double Play",
-        "Art Mashup",     "Tricky Quest",     "Popping Circle", "Fly High",        "MV Scenes",
-        "Song Marathon",  "Name Tag",         "Name Clock",    "Song Challenges",
-    };
+    static const std::vector<std::string> titles(ostrel::kGameTitles.begin(), ostrel::kGameTitles.end());
     return titles;
 }
 
