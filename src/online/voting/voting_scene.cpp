@@ -68,19 +68,6 @@ GameObject* imageNode(GameObject* parent, const std::string& name, Color color, 
     return o;
 }
 
-GameObject* textNode(GameObject* parent, const std::string& name, const std::string& text, TextStyle style,
-                     Vec2 size, TextAnchor align = TextAnchor::MiddleCenter) {
-    const Theme& t = theme();
-    GameObject* o = node(parent, name, size);
-    auto* tc = o->add<Text>();
-    tc->text = text;
-    tc->fontSize = t.sizeOf(style);
-    tc->bold = style == TextStyle::Title || style == TextStyle::Heading || style == TextStyle::Button;
-    tc->color = style == TextStyle::Caption ? t.palette.textMuted : t.palette.text;
-    tc->alignment = align;
-    return o;
-}
-
 GameObject* buttonNode(GameObject* parent, const std::string& name, const std::string& label,
                        std::function<void()> onClick, ButtonStyle style, Vec2 size) {
     const Theme& t = theme();
@@ -89,7 +76,7 @@ GameObject* buttonNode(GameObject* parent, const std::string& name, const std::s
     img->shadowOffset = t.shadowOffset;
     img->shadowColor = t.lipOf(style);
     o->add<Button>()->onClick = std::move(onClick);
-    GameObject* txt = textNode(o, "Text", label, TextStyle::Button, size);
+    GameObject* txt = makeText(o, "Text", label, TextStyle::Button, size);
     rectOf(txt)->stretch(12, 4, 12, 4);
     textOf(txt)->color = t.labelOf(style);
     textOf(txt)->bestFit = true;
@@ -102,7 +89,7 @@ Text* badge(GameObject* parent, const std::string& name, float size) {
     GameObject* b = imageNode(parent, name + "Badge", theme().palette.accent, {size, size});
     b->get<Image>()->shape = ImageShape::Ellipse;
     b->get<Image>()->raycastTarget = false;
-    GameObject* t = textNode(b, name, "", TextStyle::Heading, {size, size});
+    GameObject* t = makeText(b, name, "", TextStyle::Heading, {size, size});
     rectOf(t)->stretch();
     textOf(t)->fontSize = int(size * 0.45f);
     textOf(t)->color = theme().palette.text;
@@ -125,7 +112,7 @@ AutoLoadPhoto* photoFrame(GameObject* parent, const std::string& name, Vec2 size
         ratio->theMaskRect = rectOf(frame);
         ratio->thePhotoRect = rectOf(photo);
     }
-    GameObject* loading = textNode(frame, "_CTNLoading", "Loading...", TextStyle::Caption, {size.x, 40});
+    GameObject* loading = makeText(frame, "_CTNLoading", "Loading...", TextStyle::Caption, {size.x, 40});
     loading->setActive(false);
     GameObject* fail = buttonNode(frame, "TapOnReload()", "Tap to retry", nullptr, ButtonStyle::Danger,
                                   {std::min(size.x - 20, 260.f), 72});
@@ -297,7 +284,7 @@ GameObject* buildRoundTemplate(GameObject* holder) {
     block->get<Image>()->shadowOffset = 4;
     block->get<Image>()->shadowColor = theme().palette.shadow;
     auto* r = block->add<VTResultRound>();
-    GameObject* name = textNode(block, "myRoundName", "", TextStyle::Heading, {560, 52});
+    GameObject* name = makeText(block, "myRoundName", "", TextStyle::Heading, {560, 52});
     textOf(name)->color = p.primary;
     textOf(name)->fontSize = 32;
     placeTop(name, 0, 6);
@@ -325,7 +312,7 @@ GameObject* buildMatchTemplate(GameObject* holder) {
         return c;
     };
     auto vsLabel = [&](GameObject* parent) {
-        GameObject* t = textNode(parent, "vs", "vs", TextStyle::Caption, {60, 40});
+        GameObject* t = makeText(parent, "vs", "vs", TextStyle::Caption, {60, 40});
         textOf(t)->color = p.textMuted;
     };
 
@@ -341,7 +328,7 @@ GameObject* buildMatchTemplate(GameObject* holder) {
     for (int k = 0; k < 2; ++k) {
         GameObject* s = side(music, k, {260, 68});
         m->_SongCanvas[k] = s->add<CanvasGroup>();
-        GameObject* n = textNode(s, idx("_SongName", k), "", TextStyle::Body, {240, 60});
+        GameObject* n = makeText(s, idx("_SongName", k), "", TextStyle::Body, {240, 60});
         textOf(n)->bestFit = true;
         textOf(n)->fontSize = 26;
         m->_SongName[k] = textOf(n);
@@ -423,7 +410,7 @@ GameObject* buildChartItemTemplate(GameObject* holder) {
     Text* pm = badge(music, "_PosiMusic", 68);
     rectOf(pm->gameObject().parent())->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({16, 0});
     c->_PosiMusic = pm;
-    GameObject* song = textNode(music, "_TxtSongName", "", TextStyle::Heading, {370, 80}, TextAnchor::MiddleLeft);
+    GameObject* song = makeText(music, "_TxtSongName", "", TextStyle::Heading, {370, 80}, TextAnchor::MiddleLeft);
     textOf(song)->bestFit = true;
     textOf(song)->fontSize = 34;
     rectOf(song)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({100, 0});
@@ -438,7 +425,7 @@ GameObject* buildChartItemTemplate(GameObject* holder) {
     Text* pv = badge(video, "_PosiMV", 60);
     rectOf(pv->gameObject().parent())->setAnchor({0, 1}).setPivot({0, 1}).setPosition({-8, 8});
     c->_PosiMV = pv;
-    GameObject* mvName = textNode(video, "_TxtMVName", "", TextStyle::Body, {320, 70});
+    GameObject* mvName = makeText(video, "_TxtMVName", "", TextStyle::Body, {320, 70});
     textOf(mvName)->bestFit = true;
     textOf(mvName)->bold = true;
     rectOf(mvName)->setAnchor({0.5f, 0}).setPivot({0.5f, 1}).setPosition({0, -6});
