@@ -3,22 +3,13 @@
 #include <box2d/box2d.h>
 
 #include "platform/engine/object.h"
+#include "platform/physics/body_type.h"
 #include "platform/physics/sim.h"
 
 namespace ostrel::physics {
 
 using detail::Sim;
-
-namespace {
-b2BodyType toB2(BodyType t) {
-    switch (t) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
-}  // namespace
+using detail::toB2;
 
 void Rigidbody2D::onEnable() { Sim::get().addBody(this); }
 void Rigidbody2D::onDisable() { Sim::get().removeBody(this); }

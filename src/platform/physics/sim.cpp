@@ -10,6 +10,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/world.h"
+#include "platform/physics/body_type.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -30,14 +31,6 @@ Pose readPose(const GameObject& o) {
 Vec2 scale2(const GameObject& o) {
     Vec3 s = o.lossyScale();
     return {s.x, s.y};
-}
-b2BodyType toB2(BodyType t) {
-    switch (t) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-    }
-    return b2_dynamicBody;
 }
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 }  // namespace
