@@ -2,32 +2,16 @@
 // drops the encoder's delay and padding, so the length is the one encoded.
 #include <mpg123.h>
 
-#include <cstring>
-
 #include "platform/audio/decode/decoders.h"
 
 namespace ostrel::audio::decode {
 namespace {
-struct Source {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-};
 mpg123_ssize_t readFn(void* self, void* dst, size_t want) {
-    auto* s = static_cast<Source*>(self);
-    size_t left = s->size - s->at;
-    size_t n = want < left ? want : left;
-    std::memcpy(dst, s->data + s->at, n);
-    s->at += n;
-    return static_cast<mpg123_ssize_t>(n);
+    return static_cast<mpg123_ssize_t>(static_cast<MemoryReader*>(self)->read(dst, want));
 }
 off_t seekFn(void* self, off_t off, int whence) {
-    auto* s = static_cast<Source*>(self);
-    off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<off_t>(s->at) : static_cast<off_t>(s->size);
-    off_t to = base + off;
-    if (to < 0 || to > static_cast<off_t>(s->size)) return -1;
-    s->at = static_cast<size_t>(to);
-    return to;
+    auto* s = static_cast<MemoryReader*>(self);
+    return s->seek(off, whence) ? static_cast<off_t>(s->at) : -1;
 }
 }  // namespace
 
@@ -47,7 +31,7 @@ bool mpeg(const uint8_t* d, size_t n, Pcm& out, std::string& error) {
     for (size_t i = 0; i < rateCount; ++i)
         mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
 
-    Source src{d, n};
+    MemoryReader src{d, n};
     bool ok = mpg123_replace_reader_handle(mh, readFn, seekFn, nullptr) == MPG123_OK &&
               mpg123_open_handle(mh, &src) == MPG123_OK;
     if (ok) {

@@ -1,39 +1,20 @@
 // OGG Vorbis through libvorbisfile, read from memory.
 #include <vorbis/vorbisfile.h>
 
-#include <cstring>
-
 #include "platform/audio/decode/decoders.h"
 
 namespace ostrel::audio::decode {
 namespace {
-struct Source {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-};
 size_t readFn(void* dst, size_t size, size_t count, void* self) {
-    auto* s = static_cast<Source*>(self);
-    size_t want = size * count, left = s->size - s->at;
-    size_t n = want < left ? want : left;
-    std::memcpy(dst, s->data + s->at, n);
-    s->at += n;
+    size_t n = static_cast<MemoryReader*>(self)->read(dst, size * count);
     return size ? n / size : 0;
 }
-int seekFn(void* self, ogg_int64_t off, int whence) {
-    auto* s = static_cast<Source*>(self);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s->at)
-                                                                    : static_cast<ogg_int64_t>(s->size);
-    ogg_int64_t to = base + off;
-    if (to < 0 || to > static_cast<ogg_int64_t>(s->size)) return -1;
-    s->at = static_cast<size_t>(to);
-    return 0;
-}
-long tellFn(void* self) { return static_cast<long>(static_cast<Source*>(self)->at); }
+int seekFn(void* self, ogg_int64_t off, int whence) { return static_cast<MemoryReader*>(self)->seek(off, whence) ? 0 : -1; }
+long tellFn(void* self) { return static_cast<long>(static_cast<MemoryReader*>(self)->at); }
 }  // namespace
 
 bool ogg(const uint8_t* d, size_t n, Pcm& out, std::string& error) {
-    Source src{d, n};
+    MemoryReader src{d, n};
     OggVorbis_File vf;
     ov_callbacks cb{readFn, seekFn, nullptr, tellFn};
     if (ov_open_callbacks(&src, &vf, nullptr, 0, cb) != 0) {
