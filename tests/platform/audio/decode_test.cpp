@@ -1,8 +1,6 @@
 // Decoding WAV, OGG Vorbis and MP3 into clips of the exact encoded length,
-// and loading clips as resources. The compressed test files are encoded
-// here with libvorbisenc and LAME.
-#include <lame/lame.h>
-#include <vorbis/vorbisenc.h>
+// and loading clips as resources.
+#include <assetgen/audio.h>
 
 #include <cmath>
 #include <cstring>
@@ -69,76 +67,19 @@ std::vector<uint8_t> wavFile(const std::vector<float>& s, int channels, int rate
     return f;
 }
 
+// The compressed files come from the asset generator's encoders, the ones
+// that make the app's own songs.
+assetgen::Pcm pcmOf(const std::vector<float>& s, int channels, int rate) {
+    assetgen::Pcm p;
+    p.rate = rate;
+    p.channels = channels;
+    for (float x : s) p.samples.push_back(static_cast<int16_t>(std::lround(x * 32767)));
+    return p;
+}
 std::vector<uint8_t> oggFile(const std::vector<float>& s, int channels, int rate) {
-    std::vector<uint8_t> out;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    EXPECT_EQ(vorbis_encode_init_vbr(&vi, channels, rate, 0.3f), 0);
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block vb;
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 7);
-    ogg_page og;
-    auto writePage = [&] {
-        out.insert(out.end(), og.header, og.header + og.header_len);
-        out.insert(out.end(), og.body, og.body + og.body_len);
-    };
-    ogg_packet h, hc, hcode, op;
-    vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
-    ogg_stream_packetin(&os, &h);
-    ogg_stream_packetin(&os, &hc);
-    ogg_stream_packetin(&os, &hcode);
-    while (ogg_stream_flush(&os, &og)) writePage();
-    int frames = static_cast<int>(s.size() / channels);
-    float** buf = vorbis_analysis_buffer(&vd, frames);
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c) buf[c][i] = s[i * channels + c];
-    vorbis_analysis_wrote(&vd, frames);
-    vorbis_analysis_wrote(&vd, 0);
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-        vorbis_analysis(&vb, nullptr);
-        vorbis_bitrate_addblock(&vb);
-        while (vorbis_bitrate_flushpacket(&vd, &op)) {
-            ogg_stream_packetin(&os, &op);
-            while (ogg_stream_pageout(&os, &og)) writePage();
-        }
-    }
-    while (ogg_stream_flush(&os, &og)) writePage();
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return out;
+    return assetgen::encodeOgg(pcmOf(s, channels, rate));
 }
-
-std::vector<uint8_t> mp3File(const std::vector<float>& s, int rate) {
-    lame_t l = lame_init();
-    lame_set_in_samplerate(l, rate);
-    lame_set_out_samplerate(l, rate);
-    lame_set_num_channels(l, 1);
-    lame_set_mode(l, MONO);
-    lame_set_bWriteVbrTag(l, 1);  // the tag that tells decoders the delay and padding
-    lame_set_quality(l, 7);
-    EXPECT_EQ(lame_init_params(l), 0);
-    std::vector<short> pcm(s.size());
-    for (size_t i = 0; i < s.size(); ++i) pcm[i] = static_cast<short>(std::lround(s[i] * 32767));
-    std::vector<uint8_t> out(s.size() * 5 / 4 + 7200);
-    int n = lame_encode_buffer(l, pcm.data(), nullptr, static_cast<int>(pcm.size()), out.data(),
-                               static_cast<int>(out.size()));
-    n += lame_encode_flush(l, out.data() + n, static_cast<int>(out.size()) - n);
-    out.resize(static_cast<size_t>(n));
-    unsigned char tag[4096];
-    size_t tagSize = lame_get_lametag_frame(l, tag, sizeof tag);
-    EXPECT_GT(tagSize, 0u);
-    std::memcpy(out.data(), tag, std::min(tagSize, out.size()));
-    lame_close(l);
-    return out;
-}
+std::vector<uint8_t> mp3File(const std::vector<float>& s, int rate) { return assetgen::encodeMp3(pcmOf(s, 1, rate)); }
 
 class DecodeTest : public AudioTest {
 protected:
