@@ -113,7 +113,7 @@ const std::vector<Canvas*>& Canvas::ordered() {
     return out;
 }
 
-void updateLayout() {
+const std::vector<Canvas*>& updateLayout() {
     Vec2 size = render::Display::canvasSize();
     const auto& canvases = Canvas::ordered();
     for (size_t i = 0; i < canvases.size(); ++i) {
@@ -129,12 +129,12 @@ void updateLayout() {
         fitPass(&o);
         placePass(&o);
     }
+    return canvases;
 }
 
 void drawCanvases() {
-    updateLayout();
+    const auto& canvases = updateLayout();
     Affine2 flip = canvasToPixels();
-    const auto& canvases = Canvas::ordered();
     for (size_t i = 0; i < canvases.size(); ++i) {
         render::resetClip();
         drawNode(&canvases[i]->gameObject(), flip, 1);

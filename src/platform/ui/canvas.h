@@ -45,7 +45,9 @@ public:
 // the canvases over the world. Call once after the display is set up.
 void install();
 // Places every element of every canvas (anchors, layout groups).
-void updateLayout();
+// Returns the canvases in drawing order (as Canvas::ordered(), valid until
+// the next call), so callers that lay out and then walk them sort once.
+const std::vector<Canvas*>& updateLayout();
 // Draws the canvases (the render layer calls this).
 void drawCanvases();
 // True when every enclosing group lets the element be used.

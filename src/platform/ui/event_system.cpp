@@ -129,9 +129,8 @@ void addWorldPicker(std::function<GameObject*(Vec2)> p) { pickers().push_back(st
 
 namespace {
 GameObject* raycastUi(Vec2 canvasPoint) {
-    updateLayout();
+    const auto& canvases = updateLayout();
     Vec2 p{canvasPoint.x, render::Display::canvasSize().y - canvasPoint.y};
-    const auto& canvases = Canvas::ordered();
     for (size_t i = canvases.size(); i-- > 0;)
         if (GameObject* hit = raycastNode(&canvases[i]->gameObject(), Affine2{}, p)) return hit;
     return nullptr;
