@@ -24,6 +24,9 @@ bool AutoLoadPhoto::loading() const { return loadSeq_ && sequenceRunning(loadSeq
 
 void AutoLoadPhoto::CallToLoadPhoto(const std::string& theLink, bool andReshapeRatio) {
     reRatioAfterLoad = andReshapeRatio;
+    // Another photo: nothing of the last one shows, or opens full size, while
+    // this one loads or after it fails. The same one again keeps its picture.
+    if (theLink != theURL) ClearPhoto();
     theURL = theLink;
     if (GameObject* f = _CTNFail.get()) f->setActive(false);
     if (GameObject* l = _CTNLoading.get()) l->setActive(true);

@@ -34,8 +34,7 @@ public:
     void onEnable() override;
 
     void CallToLoadPhoto(const std::string& theLink, bool andReshapeRatio);
-    // Forgets the picture shown (a loader reused for another item): nothing
-    // of the last item shows, or opens full size, while the next one loads.
+    // Forgets the picture shown; loading another address does it by itself.
     void ClearPhoto();
     void CallToShowSprite(std::shared_ptr<render::Texture> nTXT, bool andReshapeRatio);
     void TapOnReload();

@@ -17,17 +17,11 @@ void VTChartItem::ShowMeRight(int mTYPE, int thePosi, const std::string& theProd
         if (_CTNVideo) _CTNVideo->setActive(true);
         if (_PosiMV) _PosiMV->text = posi;
         if (_TxtMVName) _TxtMVName->text = theProductName;
-        if (_MVThumb) {
-            _MVThumb->ClearPhoto();  // the item may have shown another entry
-            _MVThumb->CallToLoadPhoto(thePhotoLink, false);
-        }
+        if (_MVThumb) _MVThumb->CallToLoadPhoto(thePhotoLink, false);
     } else {
         if (_CTNPhoto) _CTNPhoto->setActive(true);
         if (_PosiPhoto) _PosiPhoto->text = posi;
-        if (_PhotoThumb) {
-            _PhotoThumb->ClearPhoto();
-            _PhotoThumb->CallToLoadPhoto(thePhotoLink, true);
-        }
+        if (_PhotoThumb) _PhotoThumb->CallToLoadPhoto(thePhotoLink, true);
     }
 }
 
