@@ -51,6 +51,7 @@ bool start(const Options& o) {
     Resources::setRoots({fs::path(OSTREL_SOURCE_DIR) / "assets", fs::path(OSTREL_ASSET_DIR),
                          fs::path(OSTREL_CONTENT_DIR)});
     l10n::loadDirectory(fs::path(OSTREL_CONTENT_DIR) / "l10n");
+    l10n::loadDirectory(fs::path(OSTREL_GAME_TEXT_DIR));  // each game folder's own table
     tempSave::loadContent();
 
     services::configureFromEnvironment();

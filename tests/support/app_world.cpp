@@ -27,6 +27,7 @@ bool resetAppWorld() {
     prefs::setCurrent(prefs::inMemory());
     l10n::clearTable();
     l10n::loadDirectory(fs::path(OSTREL_SOURCE_DIR) / "content/l10n");
+    l10n::loadDirectory(fs::path(OSTREL_GAME_TEXT_DIR));
     l10n::setLanguage("EN");
     Resources::setRoots({fs::path(OSTREL_SOURCE_DIR) / "assets", fs::path(OSTREL_BINARY_DIR) / "assets",
                          fs::path(OSTREL_SOURCE_DIR) / "content"});

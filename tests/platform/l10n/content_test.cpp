@@ -1,4 +1,5 @@
-// Checks of the shipped translation tables in content/l10n/.
+// Checks of the shipped translation tables: content/l10n/ and each game
+// folder's own table (gathered into the build tree).
 #include <gtest/gtest.h>
 
 #include "platform/l10n/l10n.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         clearTable();
         ostrel::log::setSink([this](ostrel::log::Level, const std::string& line) { logged += line + "\n"; });
-        loaded = loadDirectory(OSTREL_SOURCE_DIR "/content/l10n");
+        loaded = loadDirectory(OSTREL_SOURCE_DIR "/content/l10n") && loadDirectory(OSTREL_GAME_TEXT_DIR);
     }
     void TearDown() override {
         ostrel::log::setSink(nullptr);

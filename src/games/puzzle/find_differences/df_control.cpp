@@ -29,6 +29,12 @@ const std::string DFControl::_SplitBetweenSpots = "_spots_";
 const std::string DFControl::_SplitBetweenComponent = "_com_";
 const std::string DFControl::_SplitBetweenNumbers = "_";
 
+namespace {
+const puzzle::ErrorDialogText kConnectionError{
+    "Connection error", "This game require internet connection to load photo. Please check then try again",
+    "Try again", "Quit"};
+}  // namespace
+
 void DFControl::awake() {
     publish("currentState", currentState, puzzle::levelStateName);
     publish("currentStage", currentStage);
@@ -130,7 +136,7 @@ Task DFControl::loadPhotos(bool andPlaceSpots) {
             log::warn("Find Differences: " + got->why);
             if (GameObject* l = _Loading.get()) l->setActive(false);
             Ref<DFControl> self(this);
-            puzzle::showConnectionError(puzzle::kDifferencesError, [self](int b) {
+            puzzle::showConnectionError(kConnectionError, [self](int b) {
                 if (self) self->ErrorWhenDownload(b);
             });
             co_return;

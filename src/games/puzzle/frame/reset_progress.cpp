@@ -6,7 +6,6 @@
 namespace ostrel::puzzle {
 
 const std::string kResetTitle = "RESET PROGRESS?";
-const std::string kReplayQuestTitle = "Replay the quest?";
 const std::string kResetMessage = "Are you sure you want to reset your progress and play from beginning?";
 
 void askToReset(std::function<void(int)> answer, const std::string& title) {

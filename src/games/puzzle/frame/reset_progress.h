@@ -15,9 +15,9 @@
 namespace ostrel::puzzle {
 
 extern const std::string kResetTitle;        // "RESET PROGRESS?"
-extern const std::string kReplayQuestTitle;  // "Replay the quest?"
 extern const std::string kResetMessage;
 
+// A game with another title passes its own.
 void askToReset(std::function<void(int button)> answer, const std::string& title = kResetTitle);
 // Progress 0, stored.
 void resetProgress(const LevelProgress& progress);

@@ -13,7 +13,7 @@
 #include "games/puzzle/frame/level_table.h"
 #include "platform/engine/resources.h"
 #include "server/lib/placeholders.h"
-#include "../../support/image_compare.h"
+#include "image_compare.h"
 
 namespace ostrel::test {
 namespace {
