@@ -57,7 +57,12 @@ void LifeManager::LivesToChange(int theVal) {
 void LifeManager::regenerate() {
     if (myLivesLeft > theMaxLives - 1) return;
     auto anchor = MyUtils::ReadTimeStamp(_LastTimeLostLife);
-    if (!anchor) return;
+    if (!anchor) {
+        // A count below full with no anchor (an older store) would never
+        // regenerate: its wait starts now.
+        anchor = WallClock::now();
+        MyUtils::UpdateSaveString(_LastTimeLostLife, timestamp::toText(*anchor));
+    }
     auto next = *anchor + std::chrono::seconds(restoreInterval);
     auto now = WallClock::now();
     if (now > next) {

@@ -140,6 +140,9 @@ bool Display::initWindow(const std::string& title, bool vsync) {
 
 void Display::shutdown() {
     auto& S = st();
+    // The last frame's list may hold the only reference to textures of this
+    // renderer: they must go while it still exists.
+    beginFrameList({0, 0, 0, 1});
     if (S.target) SDL_DestroyTexture(S.target);
     if (S.renderer) SDL_DestroyRenderer(S.renderer);
     if (S.surface) SDL_FreeSurface(S.surface);
@@ -150,7 +153,6 @@ void Display::shutdown() {
     S.window = nullptr;
     S.ready = false;
     S.rasterized = true;
-    beginFrameList({0, 0, 0, 1});  // the list holds textures of this renderer
     ++generation();
 }
 

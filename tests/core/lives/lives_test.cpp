@@ -200,14 +200,19 @@ TEST_F(LivesTest, RestoreByVideoOnlyWhenWatched) {
     }
 }
 
-TEST_F(LivesTest, NoAnchorMeansNoRegeneration) {
-    MyUtils::updateSaveInt("KeyLivesLeft", 2);
+// A count below full with no anchor (0 lives included) counts its wait from
+// the first frame that sees it, instead of showing an empty time for ever.
+TEST_F(LivesTest, NoAnchorStartsTheWaitNow) {
+    MyUtils::updateSaveInt("KeyLivesLeft", 0);
     make();
-    clock(3600);
-    frame(3);
-    EXPECT_EQ(lm->myLivesLeft, 2);
-    lm->ClickSpendToRestore();
-    EXPECT_EQ(lm->myLivesLeft, 5);
+    EXPECT_EQ(anchor(), localTime(10, 0, 0));
+    lm->ClickShowDialog();
+    frame();
+    EXPECT_EQ(lm->_StatusDialog->text, "02:00");
+    clock(120.5);
+    frame();
+    EXPECT_EQ(lm->myLivesLeft, 1);
+    EXPECT_EQ(anchor(), localTime(10, 2, 0));
 }
 
 TEST(LivesFormat, TwoDigitMinutesAndSeconds) {

@@ -177,6 +177,23 @@ TEST_F(RenderTest, TexturesFromBytesAreCappedBeforeDecoding) {
     EXPECT_FALSE(render::Texture::fromBytes(bytes, 64));
 }
 
+// The last frame may hold the only reference to a texture; shutting the
+// display down releases it while its renderer is still there to take it.
+TEST_F(RenderTest, ShutdownReleasesTheLastFramesTexturesBeforeItsRenderer) {
+    auto sprite = render::Sprite::whole(render::Texture::solid(4, 4, {0, 1, 0, 1}));
+    std::weak_ptr<render::Texture> held = sprite->texture;
+    layer() = [s = sprite.get()] { render::drawQuad(Affine2{}, {0, 0, 10, 10}, s, {1, 1, 1, 1}); };
+    render::drawFrame();
+    ASSERT_EQ(render::framePixel(5, 5), Color::rgba8(0, 255, 0));  // made on this renderer
+    layer() = nullptr;
+    sprite.reset();
+    ASSERT_FALSE(held.expired());
+    SDL_ClearError();
+    render::Display::shutdown();
+    EXPECT_TRUE(held.expired());
+    EXPECT_STREQ(SDL_GetError(), "");  // no call on a destroyed renderer's texture
+}
+
 TEST_F(RenderTest, ScreenshotIsTheCanvasOfTheActiveOrientation) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("ostrel_shot_" + std::to_string(::getpid()));

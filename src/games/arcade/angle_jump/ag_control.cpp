@@ -1,6 +1,5 @@
 #include "games/arcade/angle_jump/ag_control.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "games/arcade/angle_jump/ag_ball.h"
@@ -73,19 +72,15 @@ void AG_Control::update() {
     if (currentState == AGState::Ready && arcade::firstTap(_Pregame.get())) currentState = AGState::Playing;
 }
 
-// The view follows the ball while it flies upward, never below height 0.
+// The view follows every flight, down as well as up, and never centres
+// below height 0.
 void AG_Control::lateUpdate() {
     if (currentState != AGState::Playing || !cam_) return;
     GameObject* ballObj = _TheBall.get();
     auto* ball = ballObj ? ballObj->get<AG_Ball>() : nullptr;
     if (!ball || !ball->jumping) return;
-    // Upward flights only, and the view never steps back down.
-    float rad = ballObj->worldRotation() * kDegToRad;
-    float climb = ball->jvector.x * std::sin(rad) + ball->jvector.y * std::cos(rad);
-    if (climb <= 0) return;
     Vec3 p = ballObj->worldPosition();
-    Vec3& camPos = cam_->gameObject().transform().localPosition;
-    if (p.y >= -camDistance && p.y + camDistance > camPos.y) camPos = {0, p.y + camDistance, -10};
+    if (p.y >= -camDistance) cam_->gameObject().transform().localPosition = {0, p.y + camDistance, -10};
 }
 
 void AG_Control::StickPlanet(Vec3 vForFX) {

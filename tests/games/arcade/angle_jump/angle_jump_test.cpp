@@ -63,12 +63,13 @@ TEST_F(AngleJumpTest, LeavingTheViewEndsTheGameWithTheScoreSoFar) {
     firstLanding();
     hopUp();
     ASSERT_EQ(control()->theScore, 2);
-    float viewY = cameraPos().y;
     aimAt(ballObj()->worldPosition() + Vec3{0.3f, -10, 0});  // down and away from every planet
     tap();
     ASSERT_TRUE(runUntil([&] { return control()->currentState == AGState::Over; }, 400));
     EXPECT_FALSE(ball()->jumping);
-    EXPECT_EQ(cameraPos().y, viewY);  // a falling ball is not followed
+    // The view followed the fall down to its floor: centred no lower than 0.
+    EXPECT_GE(cameraPos().y, 0);
+    EXPECT_LT(cameraPos().y, 0.2f);
     for (auto& p : spawn()->_AllPlanet) EXPECT_FALSE(p->get<AG_Planet>()->imActive);
 
     // After the delay the play field gives way to the end-of-game panel.
@@ -84,6 +85,29 @@ TEST_F(AngleJumpTest, LeavingTheViewEndsTheGameWithTheScoreSoFar) {
     // Taps on the end panel do not launch anything.
     tap();
     EXPECT_FALSE(ball()->jumping);
+}
+
+// A hop down to a planet below the bottom of the view: the view follows the
+// flight, so the ball rests in sight and the next tap plays on.
+TEST_F(AngleJumpTest, TheViewFollowsAHopDownward) {
+    firstLanding();
+    hopUp();
+    hopUp();
+    GameObject* below = planetObj(1);
+    Vec3 at = below->worldPosition();
+    at.y = ballObj()->worldPosition().y - 3;
+    below->transform().localPosition = at;
+    aimAt(at);
+    tap();
+    ASSERT_TRUE(runUntil([&] { return ball()->canJump || control()->currentState == AGState::Over; }));
+    ASSERT_EQ(ballObj()->parent(), below);
+    // Centred above where the ball met the planet, its rim a little above its centre.
+    float meetAbove = cameraPos().y - control()->camDistance - ballObj()->worldPosition().y;
+    EXPECT_GT(meetAbove, 0);
+    EXPECT_LT(meetAbove, 1);
+    hopUp();
+    EXPECT_EQ(control()->currentState, AGState::Playing);
+    EXPECT_EQ(control()->theScore, 5);
 }
 
 TEST_F(AngleJumpTest, ASkullPlanetEndsTheGameWithItsBurst) {
