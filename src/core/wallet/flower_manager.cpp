@@ -1,6 +1,8 @@
 #include "core/wallet/flower_manager.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "core/ads/ads_network.h"
 #include "core/save/my_utils.h"
@@ -16,6 +18,13 @@ const std::string FlowerManager::_LastFree = "LastTimeIGetFree";
 const std::string FlowerManager::_LastReward = "LastTimeIWatchVideo";
 
 namespace {
+// The balance after a change, held within 0 and the int range: a balance
+// near the limit stays at the limit instead of wrapping round.
+int withCoins(int balance, long long change) {
+    long long v = static_cast<long long>(balance) + change;
+    return static_cast<int>(std::clamp<long long>(v, 0, std::numeric_limits<int>::max()));
+}
+
 // Wall-clock seconds (with fractions) since a stored time stamp; null when
 // there is none.
 std::optional<double> secondsSince(const std::string& key) {
@@ -97,7 +106,7 @@ void FlowerManager::ShowVideoOffer(bool ready, float wait) {
 
 void FlowerManager::ClickCollectFree() {
     if (!haveFreeCollect) return;
-    myCurrentCash += _freeBonus;
+    myCurrentCash = withCoins(myCurrentCash, _freeBonus);
     showCash();
     storeCash();
     MyUtils::UpdateSaveString(_LastFree, MyUtils::TimeStampNow());
@@ -114,7 +123,7 @@ void FlowerManager::ClickRewardWatch() {
 }
 
 void FlowerManager::WatchRewardSuccess() {
-    myCurrentCash += _watchBonus;
+    myCurrentCash = withCoins(myCurrentCash, _watchBonus);
     showCash();
     storeCash();
     MyUtils::UpdateSaveString(_LastReward, MyUtils::TimeStampNow());
@@ -127,14 +136,14 @@ bool FlowerManager::SpendCash(int exp) {
         if (GameObject* d = _DialogCollect.get()) showPanelOnTop(d);
         return false;
     }
-    myCurrentCash -= exp;
+    myCurrentCash = withCoins(myCurrentCash, -static_cast<long long>(exp));
     showCash();
     storeCash();
     return true;
 }
 
 void FlowerManager::GainSomeCash(int amount) {
-    myCurrentCash += amount;
+    myCurrentCash = withCoins(myCurrentCash, amount);
     storeCash();
     showCash();
 }

@@ -11,7 +11,7 @@ std::vector<ChartRow> chartRows(const std::vector<rtdb::Child>& children, int li
         auto id = decimalInteger(key);
         auto rating = decimalInteger(value);
         if (!id || !rating || *id < 0 || *id >= listLength) {
-            log::warn("chart: child '" + key + "' = " + value.dump() + " skipped");
+            log::warn("chart: child '" + key + "' = " + net::briefJson(value) + " skipped");
             continue;
         }
         rows.push_back({*id, *rating});

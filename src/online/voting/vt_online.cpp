@@ -87,7 +87,7 @@ Task VTControl::CheckOnStart() {
     if (read->isCompleted()) {
         // No stored minimum lets every version in.
         minimum = read->value().is_null() ? std::optional<int>(0) : decimalInteger(read->value());
-        if (!minimum) log::warn("voting: the minimum version " + read->value().dump() + " is no integer");
+        if (!minimum) log::warn("voting: the minimum version " + net::briefJson(read->value()) + " is no integer");
     }
     if (!minimum) {
         Dialogs::show(kConnectionError, "This feature require internet connection. Please check and try again",

@@ -135,6 +135,8 @@ void Transfers::configure(Transfer& t, const RequestOptions& options) {
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectTimeout * 1000));
     double total = options.filePath.empty() ? limits.totalTimeout : limits.fileTimeout;
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(total * 1000));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, long(limits.lowSpeedTime + 0.5));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.cap));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Ostrel/1");
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
@@ -345,9 +347,36 @@ RequestPtr sendJson(Method method, const std::string& url, const nlohmann::json&
     return start(std::move(s));
 }
 
-bool parseJson(const Request& r, nlohmann::json& out) {
-    out = nlohmann::json::parse(r.text(), nullptr, false);
-    if (out.is_discarded()) {
+bool withinJsonDepth(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+std::string briefJson(const nlohmann::json& value, std::size_t maxChars) {
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > maxChars) text = text.substr(0, maxChars) + "...";
+    return text;
+}
+
+bool parseJson(const Request& r, nlohmann::json& out) { return parseJsonText(r.text(), out); }
+
+bool parseJsonText(std::string_view text, nlohmann::json& out) {
+    if (withinJsonDepth(text)) out = nlohmann::json::parse(text, nullptr, false);
+    if (!withinJsonDepth(text) || out.is_discarded()) {
         out = nullptr;
         return false;
     }

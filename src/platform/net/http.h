@@ -25,6 +25,11 @@ struct Limits {
     double connectTimeout = 10.0;            // seconds
     double totalTimeout = 60.0;              // seconds, memory requests
     double fileTimeout = 600.0;              // seconds, file downloads
+    // A transfer slower than this many bytes a second for lowSpeedTime
+    // seconds is given up: a stalled server is noticed long before the
+    // total time-out.
+    long lowSpeedBytes = 1;
+    double lowSpeedTime = 15.0;              // seconds
 };
 
 struct RequestOptions {
@@ -50,8 +55,19 @@ RequestPtr getJson(const std::string& url, std::vector<std::string> headers = {}
 RequestPtr sendJson(Method method, const std::string& url, const nlohmann::json& body,
                     std::vector<std::string> headers = {});
 
-// The body parsed as JSON; discarded (null, false) when it does not parse.
+// Nesting deeper than this in outside JSON is refused before it is parsed,
+// so no later walk over the value (a dump, a copy) can run out of stack.
+constexpr int kMaxJsonDepth = 64;
+
+// The body parsed as JSON; discarded (null, false) when it does not parse or
+// nests deeper than kMaxJsonDepth.
 bool parseJson(const Request& r, nlohmann::json& out);
+bool parseJsonText(std::string_view text, nlohmann::json& out);
+// A value for the log: at most `maxChars` of its text, bytes that are no
+// UTF-8 replaced (a plain dump would throw on them).
+std::string briefJson(const nlohmann::json& value, std::size_t maxChars = 120);
+// False when arrays and objects in `text` nest deeper than `maxDepth`.
+bool withinJsonDepth(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 // Advances every request; finished ones become isDone().
 void poll();

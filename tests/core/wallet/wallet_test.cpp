@@ -1,5 +1,7 @@
 // The coin wallet as buildWallet makes it: balance, both offers, their
 // labels and the coin dialog, on the wall clock and the engine clock.
+#include <limits>
+
 #include "../core_fixture.h"
 #include "core/ads/ads_network.h"
 #include "core/wallet/countdown_txt.h"
@@ -120,6 +122,20 @@ TEST_F(WalletTest, GainSomeCashStoresAndShows) {
     fm->GainSomeCash(25);
     EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 125);
     EXPECT_EQ(fm->displayCash[1]->text, "125");
+}
+
+TEST_F(WalletTest, BalanceNearTheIntLimitStaysAtTheLimit) {
+    const int top = std::numeric_limits<int>::max();
+    MyUtils::updateSaveInt("CashSave", top - 5);
+    make();
+    fm->ClickCollectFree();  // +10
+    EXPECT_EQ(fm->myCurrentCash, top);
+    fm->GainSomeCash(top);
+    EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), top);
+    EXPECT_EQ(fm->displayCash[0]->text, std::to_string(top));
+    // Paying a negative price cannot wrap round either.
+    EXPECT_TRUE(fm->SpendCash(std::numeric_limits<int>::min()));
+    EXPECT_EQ(fm->myCurrentCash, top);
 }
 
 TEST_F(WalletTest, WatchedVideoPays50AndWaitsFiveSeconds) {

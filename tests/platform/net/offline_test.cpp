@@ -1,5 +1,10 @@
 // Network failures are reported as network errors, promptly: a stopped
 // server, the harness's "net off", and cancellation.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -65,6 +70,40 @@ TEST(Offline, CancelEndsARequestAtOnce) {
     EXPECT_TRUE(r->isCancelled());
     EXPECT_TRUE(r->isNetworkError());
     EXPECT_EQ(net::inFlight(), 0);
+}
+
+// A server that takes the connection and never answers: the kernel accepts
+// it into the backlog, nothing reads or writes.
+struct SilentListener {
+    SilentListener() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), len);
+        ::listen(fd, 8);
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+    }
+    ~SilentListener() { ::close(fd); }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port); }
+    int fd = -1;
+    int port = 0;
+};
+
+TEST(Offline, AStalledDownloadIsGivenUpByItsLowSpeedTimeOut) {
+    SilentListener silent;
+    const fs::path dir = ServerProcess::freshDir("stalled");
+    net::Limits l;
+    l.lowSpeedTime = 1;  // the app's 15 s, shortened for the test
+    net::setLimits(l);
+    auto r = net::download(silent.base() + "/song.mp3", (dir / "song.mp3").string());
+    // Far below the 600 s file time-out.
+    ASSERT_TRUE(pollUntil([&] { return r->isDone(); }, 20.0));
+    EXPECT_TRUE(r->isNetworkError());
+    EXPECT_TRUE(fs::is_empty(dir));
+    net::setLimits({});
 }
 
 TEST(Offline, OnlyHttpAndHttpsAreSpoken) {

@@ -36,7 +36,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 
 // A position as "000" writes it: rounded, at least three digits.
 std::string threeDigits(float v) {
-    long n = std::lround(v);
+    long n = std::isfinite(v) ? std::lround(std::clamp(v, -1e9f, 1e9f)) : 0;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%s%03ld", n < 0 ? "-" : "", std::labs(n));
     return buf;

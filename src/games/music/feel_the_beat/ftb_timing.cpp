@@ -1,5 +1,6 @@
 #include "games/music/feel_the_beat/ftb_timing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,8 +22,18 @@ bool parseTimingLine(std::string_view line, float& seconds) {
     std::string text = line.front() == '.' ? "0" + std::string(line) : std::string(line);
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
-    seconds = static_cast<float>(v);
+    if (end != text.data() + text.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        // Too many digits for a double: huge when a digit before the point is
+        // not 0, else too small to matter.
+        std::string_view whole = std::string_view(text).substr(0, text.find('.'));
+        v = whole.find_first_not_of('0') != std::string_view::npos ? kMaxTimingSeconds : 0.0;
+    } else if (ec != std::errc() || !std::isfinite(v)) {
+        return false;
+    }
+    // A time beyond any song is held at the limit, so every later use of it
+    // (a float, a rounded long) stays finite.
+    seconds = static_cast<float>(std::min(v, kMaxTimingSeconds));
     return true;
 }
 

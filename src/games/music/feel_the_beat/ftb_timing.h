@@ -8,7 +8,11 @@
 
 namespace ostrel::ftb {
 
-// Decimal digits with at most one '.', nothing else; false otherwise.
+// Times are held at most this long (a day; no song comes near it).
+constexpr double kMaxTimingSeconds = 86400.0;
+
+// Decimal digits with at most one '.', nothing else; false otherwise. A
+// longer time than kMaxTimingSeconds reads as that limit.
 bool parseTimingLine(std::string_view line, float& seconds);
 // One time per line (LF, CR or CR LF; the last line may end without a
 // break). A line that does not parse counts as 0.

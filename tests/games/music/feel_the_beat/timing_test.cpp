@@ -31,6 +31,16 @@ TEST(FtbTiming, LinesParseAsPlainDecimalsAndTheRestIsZero) {
     }
 }
 
+TEST(FtbTiming, HugeTimesAreHeldAtTheLimit) {
+    // 39 digits are beyond a float; 400 beyond a double.
+    for (const std::string& line : {std::string(39, '9'), std::string(400, '9'), "1" + std::string(39, '0') + ".5"}) {
+        auto got = parseTimingText(line);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_TRUE(std::isfinite(got[0])) << line.size();
+        EXPECT_FLOAT_EQ(got[0], float(ftb::kMaxTimingSeconds));
+    }
+}
+
 TEST(FtbTiming, EveryKindOfLineEndCountsOnce) {
     EXPECT_EQ(parseTimingText("0.52\n1.04\n1.9"), (std::vector<float>{0.52f, 1.04f, 1.9f}));
     EXPECT_EQ(parseTimingText("0.52\r\n1.04\r1.9\n"), (std::vector<float>{0.52f, 1.04f, 1.9f}));
