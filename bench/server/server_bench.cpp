@@ -117,7 +117,8 @@ void BM_VoteUpload(benchmark::State& state) {
                 }
                 alive = next;
             }
-            uploads.push_back(std::make_unique<voting::VoteUpload>(songs(), entrants, records, 1000));
+            uploads.push_back(std::make_unique<voting::VoteUpload>(songs(), entrants, records, 1000,
+                                                                   &voting::VoteUpload::steadyClock));
         }
         ++round;
         for (bool all = false; !all;) {

@@ -1,8 +1,11 @@
 #include "online/voting/vote_upload.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 
 #include "online/voting/elo.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/log.h"
 
 namespace ostrel::voting {
@@ -56,11 +59,23 @@ nlohmann::json withRatings(const nlohmann::json& node, const std::map<int, int>&
     return out;
 }
 
+double VoteUpload::engineClock() { return Time::unscaledTime(); }
+
+double VoteUpload::steadyClock() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 VoteUpload::VoteUpload(rtdb::Reference node, std::vector<int> entrants, std::vector<MatchRecord> records,
-                       int maxAttempts)
+                       int maxAttempts, Clock clock)
     : node_(std::move(node)), entrants_(std::move(entrants)), records_(std::move(records)),
-      maxAttempts_(maxAttempts) {
+      maxAttempts_(maxAttempts), clock_(std::move(clock)), jitter_(std::random_device{}()) {
     task_ = node_.get();
+}
+
+// Full jitter: players refused together spread over the whole window.
+double VoteUpload::backoff() {
+    double window = std::min(kMaxBackoff, kFirstBackoff * double(1 << std::min(attempts_ - 1, 16)));
+    return std::uniform_real_distribution<double>(0.0, window)(jitter_);
 }
 
 void VoteUpload::write(const nlohmann::json& node, const std::string& etag) {
@@ -72,6 +87,13 @@ void VoteUpload::write(const nlohmann::json& node, const std::string& etag) {
 
 bool VoteUpload::isDone() {
     if (state_ == State::Written || state_ == State::Failed) return true;
+    if (state_ == State::BackingOff) {
+        if (clock_() < resumeAt_) return false;
+        // Read afresh: the node has most likely moved on during the wait.
+        task_ = node_.get();
+        state_ = State::Reading;
+        return false;
+    }
     if (!task_->isDone()) return false;
     const rtdb::Task& t = *task_;
     if (state_ == State::Reading) {
@@ -89,15 +111,15 @@ bool VoteUpload::isDone() {
         state_ = State::Written;
         return true;
     }
-    // Someone else wrote first: start again from the node as it is now.
+    // Someone else wrote first: wait a little, then start again from the node as it is then.
     if (t.isConflict() && attempts_ < maxAttempts_) {
-        nlohmann::json now = t.value();
-        std::string etag = t.etag();
-        write(now, etag);
+        resumeAt_ = clock_() + backoff();
+        state_ = State::BackingOff;
         return false;
     }
+    contended_ = t.isConflict();
     log::warn("votes: writing " + node_.path() + " failed after " + std::to_string(attempts_) +
-              " attempts: " + t.error());
+              " attempts: " + (contended_ ? std::string("the chart kept changing") : t.error()));
     state_ = State::Failed;
     return true;
 }

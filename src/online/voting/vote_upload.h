@@ -4,11 +4,14 @@
 // every change adds up, and the node goes back with a conditional write.
 // When another player wrote in between, the write is refused with the node
 // as it is now; the ratings are worked out again from that, a bounded number
-// of times. Only the sixteen entries change; every other child is written
-// back as it was read.
+// of times, each after a random wait that doubles with every refusal (so
+// players who collide once do not collide again in step). Only the sixteen
+// entries change; every other child is written back as it was read.
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,21 +40,35 @@ nlohmann::json withRatings(const nlohmann::json& node, const std::map<int, int>&
 
 class VoteUpload {
 public:
-    static constexpr int kMaxAttempts = 5;
+    static constexpr int kMaxAttempts = 12;
+    // The wait before attempt n + 1 is drawn from [0, min(kMaxBackoff, kFirstBackoff * 2^(n-1))].
+    static constexpr double kFirstBackoff = 0.05;  // seconds
+    static constexpr double kMaxBackoff = 1.6;     // seconds
+
+    // Seconds on some steady clock; the waits between attempts are measured on it.
+    using Clock = std::function<double()>;
+    // The engine's unscaled clock (the scene's frames drive the upload).
+    static double engineClock();
+    // Real time, for uploads driven outside the frame loop (tools, tests).
+    static double steadyClock();
 
     VoteUpload(rtdb::Reference node, std::vector<int> entrants, std::vector<MatchRecord> records,
-               int maxAttempts = kMaxAttempts);
+               int maxAttempts = kMaxAttempts, Clock clock = &VoteUpload::engineClock);
 
     // Advances the exchange with the database; true once it succeeded or gave up.
     bool isDone();
     bool succeeded() const { return state_ == State::Written; }
+    // Gave up because every write was refused for another player's: the
+    // chart is busy, the connection is fine.
+    bool contended() const { return state_ == State::Failed && contended_; }
     int attempts() const { return attempts_; }
     // The written ratings of the entries (after success).
     const std::map<int, int>& ratings() const { return ratings_; }
 
 private:
-    enum class State { Reading, Writing, Written, Failed };
+    enum class State { Reading, Writing, BackingOff, Written, Failed };
     void write(const nlohmann::json& node, const std::string& etag);
+    double backoff();
 
     rtdb::Reference node_;
     std::vector<int> entrants_;
@@ -61,6 +78,10 @@ private:
     State state_ = State::Reading;
     rtdb::TaskPtr task_;
     std::map<int, int> ratings_;
+    Clock clock_;
+    double resumeAt_ = 0;
+    bool contended_ = false;
+    std::minstd_rand jitter_;
 };
 
 }  // namespace ostrel::voting

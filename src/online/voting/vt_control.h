@@ -132,7 +132,7 @@ private:
     Task voteStep(int card);
     void ShowTheResult();
     Task AnalysisTheRanking();
-    void uploadFailed();
+    void uploadFailed(bool contended);
     Task RunViewChart();
     void offerInterstitial();
     void hideAll();

@@ -155,7 +155,7 @@ Task VTControl::AnalysisTheRanking() {
     co_await waitFor(upload);
     uploadAttempts_ = upload->attempts();
     if (!upload->succeeded()) {
-        uploadFailed();
+        uploadFailed(upload->contended());
         co_return;
     }
     for (auto& c : _AllParti) {
@@ -167,12 +167,17 @@ Task VTControl::AnalysisTheRanking() {
     offerInterstitial();
 }
 
-void VTControl::uploadFailed() {
-    Dialogs::show(kConnectionError,
-                  "Can not connect to network to submit you votings. Please check your internet connection and "
-                  "click Try Again.\nOr you can choose skip - your point of view will not affect the idol ranking "
-                  "chart.",
-                  {"Try again", "Skip"}, [this](int b) {
+void VTControl::uploadFailed(bool contended) {
+    // A chart that kept changing under every attempt is no fault of the
+    // player's connection, and the dialog says so.
+    const char* title = contended ? "Chart busy" : kConnectionError;
+    const char* message =
+        contended ? "Many players are sending their votes right now. Please click Try Again in a moment.\nOr you "
+                    "can choose skip - your point of view will not affect the idol ranking chart."
+                  : "Can not connect to network to submit you votings. Please check your internet connection and "
+                    "click Try Again.\nOr you can choose skip - your point of view will not affect the idol ranking "
+                    "chart.";
+    Dialogs::show(title, message, {"Try again", "Skip"}, [this](int b) {
                       if (b == 0) startSequence(AnalysisTheRanking());
                   });
     if (_UploadingVotes) _UploadingVotes->setActive(false);

@@ -59,7 +59,8 @@ protected:
     // Lets the reads of uploads made just now finish before either writes.
     bool bothRead() { return pollUntil([] { return net::inFlight() == 0; }); }
     std::shared_ptr<VoteUpload> upload(const Tournament& t) {
-        return std::make_shared<VoteUpload>(chart(), t.entrants, t.records);
+        return std::make_shared<VoteUpload>(chart(), t.entrants, t.records, VoteUpload::kMaxAttempts,
+                                            &VoteUpload::steadyClock);
     }
     ostrel::testing::ServerProcess server;
 };
@@ -128,9 +129,34 @@ TEST_F(UploadTest, GivesUpAfterItsAttempts) {
     auto b = std::make_shared<VoteUpload>(chart(), range(30), knockout(range(30)).records, 1);
     ASSERT_TRUE(bothRead());
     ASSERT_TRUE(pollUntil([&] { return a->isDone() & b->isDone(); }));
-    // One write won; the other was refused and, with one attempt, gave up.
+    // One write won; the other was refused and, with one attempt, gave up,
+    // telling contention from a network fault.
     EXPECT_NE(a->succeeded(), b->succeeded());
+    EXPECT_TRUE((a->succeeded() ? b : a)->contended());
+    EXPECT_FALSE((a->succeeded() ? a : b)->contended());
     EXPECT_EQ(read().size(), 16u);
+}
+
+TEST_F(UploadTest, SixteenPlayersAtTheSameInstantAllGetThrough) {
+    std::vector<Tournament> tournaments;
+    std::vector<std::shared_ptr<VoteUpload>> uploads;
+    for (int p = 0; p < 16; ++p) {
+        tournaments.push_back(knockout(range(p * 5), p % 2));
+        uploads.push_back(upload(tournaments.back()));
+    }
+    ASSERT_TRUE(bothRead());
+    ASSERT_TRUE(pollUntil([&] {
+        bool all = true;
+        for (auto& u : uploads) all = u->isDone() && all;
+        return all;
+    }, 60.0));
+    int sum = 0;
+    for (auto& u : uploads) EXPECT_TRUE(u->succeeded()) << u->attempts() << " attempts";
+    // Every change of every tournament landed: the chart is still zero-sum.
+    json after = chartChildren(read());
+    ASSERT_TRUE(after.is_object()) << after.dump();
+    for (auto& [k, v] : after.items()) sum += v.get<int>() - 1200;
+    EXPECT_EQ(sum, 0);
 }
 
 TEST(UploadOffline, FailsWithoutAServer) {
@@ -138,6 +164,7 @@ TEST(UploadOffline, FailsWithoutAServer) {
     VoteUpload up(rtdb::root().child("Ostrel_Voting/Best_Song"), range(0), knockout(range(0)).records);
     ASSERT_TRUE(pollUntil([&] { return up.isDone(); }));
     EXPECT_FALSE(up.succeeded());
+    EXPECT_FALSE(up.contended());
     rtdb::setRootAddress("");
 }
 
