@@ -27,7 +27,15 @@ namespace fs = std::filesystem;
 namespace {
 bool g_headless = false;
 bool g_quit = false;
+// Set when the preference store first refuses a write; the notice opens at
+// the start of the next frame, after any scene load that would close it.
+bool g_tellUnsaved = false;
 constexpr double kHeadlessFrame = 1.0 / 120.0;
+
+constexpr const char* kUnsavedTitle = "Progress not saved";
+constexpr const char* kUnsavedMessage =
+    "This device does not accept the game's saves right now (its storage may be full). You can keep playing, "
+    "but what changes from now on is lost when the app closes.";
 
 }  // namespace
 
@@ -45,7 +53,9 @@ bool start(const Options& o) {
         return false;
     }
     MyUtils::setDataFolder(dataDir);
-    prefs::setCurrent(prefs::Store::open(fs::path(dataDir) / "prefs.db"));
+    auto store = prefs::Store::open(fs::path(dataDir) / "prefs.db");
+    store->onFirstUnsavedWrite([] { g_tellUnsaved = true; });
+    prefs::setCurrent(std::move(store));
 
     // An artist's files first, then generated assets, then text content.
     Resources::setRoots({fs::path(OSTREL_SOURCE_DIR) / "assets", fs::path(OSTREL_ASSET_DIR),
@@ -98,6 +108,10 @@ bool start(const Options& o) {
     World::get().addHook(FramePhase::BeginFrame, [] {
         net::poll();
         ads::tick(Time::unscaledDeltaTime());
+        if (g_tellUnsaved) {
+            g_tellUnsaved = false;
+            utility::Dialogs::alert(kUnsavedTitle, kUnsavedMessage);
+        }
     });
     // Dialogs belong to the scene that opened them.
     Scenes::addLoadListener([](const std::string&, bool before) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -282,13 +283,21 @@ void done(sqlite3_stmt* stmt) {
 
 }  // namespace
 
+const Store::Value* Store::unsaved(const std::string& key) const {
+    if (unsaved_.empty()) return nullptr;
+    auto it = unsaved_.find(key);
+    return it == unsaved_.end() ? nullptr : &it->second;
+}
+
 bool Store::has(const std::string& key) const {
+    if (unsaved(key)) return true;
     bool found = findKey(get_, key);
     done(get_);
     return found;
 }
 
 int Store::getInt(const std::string& key, int def) const {
+    if (const Value* v = unsaved(key)) return std::holds_alternative<int>(*v) ? std::get<int>(*v) : def;
     int result = def;
     if (findKey(get_, key) && sqlite3_column_type(get_, 0) == SQLITE_INTEGER) {
         sqlite3_int64 v = sqlite3_column_int64(get_, 0);
@@ -299,6 +308,7 @@ int Store::getInt(const std::string& key, int def) const {
 }
 
 std::string Store::getString(const std::string& key, const std::string& def) const {
+    if (const Value* v = unsaved(key)) return std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : def;
     std::string result = def;
     if (findKey(get_, key) && sqlite3_column_type(get_, 0) == SQLITE_TEXT) {
         const unsigned char* text = sqlite3_column_text(get_, 0);
@@ -310,37 +320,57 @@ std::string Store::getString(const std::string& key, const std::string& def) con
 }
 
 void Store::setInt(const std::string& key, int v) {
-    if (!put_) return log("write of \"" + key + "\" dropped: the store has no database");
-    sqlite3_bind_int(put_, 2, v);
-    write(key, put_);
+    if (put_) sqlite3_bind_int(put_, 2, v);
+    write(key, put_, v);
 }
 
 void Store::setString(const std::string& key, const std::string& v) {
-    if (!put_) return log("write of \"" + key + "\" dropped: the store has no database");
-    sqlite3_bind_text(put_, 2, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    write(key, put_);
+    if (put_) sqlite3_bind_text(put_, 2, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    write(key, put_, v);
 }
 
 // One statement in autocommit mode is one transaction: when step returns
-// DONE the row is in the fsynced WAL.
-void Store::write(const std::string& key, sqlite3_stmt* bound) {
-    sqlite3_bind_text(bound, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(bound);
-    if (rc != SQLITE_DONE) log("write of \"" + key + "\" failed: " + errorText(db_, rc));
-    done(bound);
+// DONE the row is in the fsynced WAL. A refused write stays in memory, so
+// what the app reads back matches what it wrote.
+void Store::write(const std::string& key, sqlite3_stmt* bound, Value v) {
+    int rc = SQLITE_MISUSE;
+    if (bound) {
+        sqlite3_bind_text(bound, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(bound);
+        done(bound);
+    }
+    if (rc == SQLITE_DONE) {
+        unsaved_.erase(key);
+        return;
+    }
+    log("write of \"" + key + "\" not saved, kept in memory: " + (bound ? errorText(db_, rc) : "no database"));
+    unsaved_[key] = std::move(v);
+    if (persistent_ && !told_) {
+        told_ = true;
+        if (tellUnsaved_) tellUnsaved_();
+    }
+}
+
+void Store::limitPagesForTesting(int pages) {
+    if (db_) sqlite3_exec(db_, ("PRAGMA max_page_count = " + std::to_string(pages) + ";").c_str(), nullptr, nullptr, nullptr);
 }
 
 void Store::flush() {}
 
 std::vector<std::string> Store::keys() const {
     std::vector<std::string> out;
-    if (!keys_) return out;
-    while (sqlite3_step(keys_) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(keys_, 0);
-        out.emplace_back(reinterpret_cast<const char*>(text),
-                         static_cast<size_t>(sqlite3_column_bytes(keys_, 0)));
+    if (keys_) {
+        while (sqlite3_step(keys_) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(keys_, 0);
+            out.emplace_back(reinterpret_cast<const char*>(text),
+                             static_cast<size_t>(sqlite3_column_bytes(keys_, 0)));
+        }
+        done(keys_);
     }
-    done(keys_);
+    const auto saved = static_cast<std::ptrdiff_t>(out.size());  // sorted by the query
+    for (const auto& [key, v] : unsaved_)
+        if (!std::binary_search(out.begin(), out.begin() + saved, key)) out.push_back(key);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

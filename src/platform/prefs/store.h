@@ -3,10 +3,15 @@
 // strings, one SQLite row a key. Every write is committed (WAL journal,
 // synchronous=FULL) before it returns, so a write that has returned survives
 // a killed process. Opening never throws: a damaged file is set aside and a
-// fresh store takes its place.
+// fresh store takes its place. A write the file refuses (a full disk, a file
+// that became read-only) is kept in memory, so the running app still reads
+// what it wrote, and the owner is told once that progress is not saved.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -40,18 +45,29 @@ public:
 
     // False for a store that lives in memory (tests, or the last fallback).
     bool persistent() const { return persistent_; }
+    // True once a write could not be saved to the file (it is kept in memory).
+    bool losingWrites() const { return !unsaved_.empty(); }
+    // Called at the first write that cannot be saved, once per store.
+    void onFirstUnsavedWrite(std::function<void()> tell) { tellUnsaved_ = std::move(tell); }
+    // Caps the file at `pages` database pages, as a full disk would (tests).
+    void limitPagesForTesting(int pages);
 
 private:
     friend std::unique_ptr<Store> inMemory();
     Store(sqlite3* db, bool persistent);
+    using Value = std::variant<int, std::string>;
     bool prepare();
-    void write(const std::string& key, sqlite3_stmt* bound);
+    void write(const std::string& key, sqlite3_stmt* bound, Value v);
+    const Value* unsaved(const std::string& key) const;
 
     sqlite3* db_ = nullptr;
     bool persistent_ = false;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
+    std::map<std::string, Value> unsaved_;  // writes the file refused, newest value
+    std::function<void()> tellUnsaved_;
+    bool told_ = false;
 };
 
 // The process-wide store the app uses. Until setCurrent is called it is an

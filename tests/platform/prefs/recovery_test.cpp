@@ -124,6 +124,35 @@ TEST_F(PrefsRecovery, AnEmptyFileOrAMissingFolderIsAFreshStoreNotDamage) {
     EXPECT_EQ(logged, "");
 }
 
+// A disk that fills up after the store opened: the refused writes stay
+// readable for the rest of the run, and the owner hears of it once.
+TEST_F(PrefsRecovery, WritesTheFileRefusesAreKeptInMemoryAndToldOnce) {
+    auto store = Store::open(file);
+    int told = 0;
+    store->onFirstUnsavedWrite([&] { ++told; });
+    store->setInt("CashSave", 100);
+    ASSERT_EQ(store->getInt("CashSave", 0), 100);
+    store->limitPagesForTesting(1);  // no room for another page
+    const std::string big(20000, 'x');
+    store->setString("MissionReward0", big);
+    store->setString("MissionReward1", big);
+    EXPECT_TRUE(store->losingWrites());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(store->getString("MissionReward0", ""), big);
+    EXPECT_TRUE(store->has("MissionReward1"));
+    EXPECT_EQ(store->getInt("MissionReward1", -1), -1);  // a string, not an int
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"CashSave", "MissionReward0", "MissionReward1"}));
+    EXPECT_EQ(store->getInt("CashSave", 0), 100);
+    EXPECT_NE(logged.find("not saved"), std::string::npos) << logged;
+    // Room again: the next write of a key saves it and leaves memory.
+    store->limitPagesForTesting(100000);
+    store->setString("MissionReward0", "bgr3.jpg");
+    store.reset();
+    auto again = Store::open(file);
+    EXPECT_EQ(again->getString("MissionReward0", ""), "bgr3.jpg");
+    EXPECT_FALSE(again->has("MissionReward1"));
+}
+
 TEST_F(PrefsRecovery, WhenNoFileCanBeMadeTheStoreLivesInMemory) {
     writeAll(dir.path() / "plain-file", "x");
     auto store = Store::open(dir.path() / "plain-file" / "prefs.db");  // a folder that is a file
