@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/save/my_utils.h"
+#include "games/music/feel_the_beat/ftb_cache.h"
 #include "games/music/feel_the_beat/ftb_citem.h"
 #include "games/music/feel_the_beat/ftb_play.h"
 #include "platform/ui/button.h"
@@ -67,6 +68,7 @@ void FTBControl::InitStuffs() {
     std::error_code ec;
     fs::create_directories(_SaveFolder, ec);
     if (ec) log::warn("Feel the beat: cannot create " + _SaveFolder + ": " + ec.message());
+    ftb::removeUnfinishedDownloads(_SaveFolder);
     // 2. The coin balance.
     if (fManager) fManager->CheckCollect();
     // 3. Where the songs are in the bucket.
@@ -103,13 +105,10 @@ void FTBControl::CheckAvaiOfSong() {
         std::error_code ec;
         const std::string song = PathOfThisSong(id);
         bool avai = fs::is_regular_file(song, ec);
-        if (avai) {
-            auto size = fs::file_size(song, ec);
-            bool whole = !ec && size >= 200 && fs::is_regular_file(PathOfThisTxt(id), ec);
-            if (!whole) {
-                avai = false;
-                removeIfThere(song);
-            }
+        if (avai && !ftb::cachedSongIsWhole(song, PathOfThisTxt(id))) {
+            avai = false;
+            removeIfThere(song);
+            removeIfThere(ftb::expectedSizePath(song));
         }
         _SongIsDownloaded[id] = avai;
         if (rows_.size() > size_t(id) && rows_[id]) rows_[id]->ChangeTheSongStatus(avai);
@@ -185,6 +184,7 @@ Task FTBControl::RunTheDownload() {
 
     // Then the song; the list decides afterwards whether both arrived.
     removeIfThere(PathOfThisSong(id));
+    removeIfThere(ftb::expectedSizePath(PathOfThisSong(id)));
     auto mp3Url = storageRef_.child(_FeelBeatPrefix + std::to_string(id) + ".mp3").getDownloadUrl();
     co_await waitFor(mp3Url);
     if (!mp3Url->isCompleted()) {
@@ -205,6 +205,8 @@ Task FTBControl::DownloadAFileToPath(std::string theLink, std::string thePath, b
     co_await waitFor(req);
     if (req->succeeded()) {
         showFileProgress(fetchIndex_, req->receivedBytes(), req->receivedBytes());
+        // The list checks the audio against the size it arrived with.
+        if (thePath == PathOfThisSong(pickingItem)) ftb::recordExpectedSize(thePath, req->receivedBytes());
     } else {
         if (pManager) pManager->WriteToLog("\n" + thePath + ": " + req->error());
         if (downloadNew && !retryShown_) {
@@ -282,6 +284,7 @@ std::string FTBControl::PathOfThisTxt(int id) const {
 
 void FTBControl::SongCannotBePlayed(int id) {
     removeIfThere(PathOfThisSong(id));
+    removeIfThere(ftb::expectedSizePath(PathOfThisSong(id)));
     removeIfThere(PathOfThisTxt(id));
     ShowTheList();
     utility::Dialogs::alert("Oops!", "This song cannot be played. Download it again to play it.");

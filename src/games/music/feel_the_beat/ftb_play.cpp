@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "core/ads/ads_network.h"
 #include "core/save/my_utils.h"
 #include "core/save/randomize_global.h"
+#include "games/music/feel_the_beat/ftb_cache.h"
 #include "games/music/feel_the_beat/ftb_catcher.h"
 #include "games/music/feel_the_beat/ftb_control.h"
 #include "games/music/feel_the_beat/ftb_note.h"
@@ -25,14 +24,6 @@ namespace {
 constexpr double kFollow = 0.2;
 constexpr double kSnap = 0.1;
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
-}
 
 // A position as "000" writes it: rounded, at least three digits.
 std::string threeDigits(float v) {
@@ -78,7 +69,8 @@ Task FTBPlay::RunThePreload() {
 
     // The audio, then the timings. Either one unreadable: the player is told
     // and both files go, so the song downloads again.
-    clip_ = audio::Clip::fromFile(thePathOfSong);
+    // Measured first: a file beyond any song is refused unread.
+    clip_ = ftb::cachedSongIsWhole(thePathOfSong, thePathOfTime) ? audio::Clip::fromFile(thePathOfSong) : nullptr;
     if (!clip_ || clip_->length() <= 0) {
         WriteToLog("\nThe song file cannot be read: " + thePathOfSong);
         if (_PlayUI) _PlayUI->setActive(false);
@@ -88,7 +80,7 @@ Task FTBPlay::RunThePreload() {
     if (_Audio) _Audio->setClip(clip_);
     co_await nextFrame();
 
-    auto text = readWholeFile(thePathOfTime);
+    auto text = ftb::readCachedFile(thePathOfTime, ftb::kMaxTimingBytes);
     if (text && ftb::readableAsText(*text)) theTimingNode = ftb::parseTimingText(*text);
     else theTimingNode.clear();
     if (theTimingNode.empty()) {

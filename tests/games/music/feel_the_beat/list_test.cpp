@@ -4,6 +4,9 @@
 
 #include "core/save/my_utils.h"
 #include "ftb_fixture.h"
+#include "games/music/feel_the_beat/ftb_cache.h"
+#include "games/music/feel_the_beat/ftb_scene.h"
+#include "platform/engine/engine.h"
 #include "platform/net/http.h"
 #include "platform/services/services.h"
 #include "platform/utility/dialogs.h"
@@ -56,6 +59,37 @@ TEST_F(FtbScene, AvailabilityNeedsTwoHundredBytesAndTheTimingFile) {
     EXPECT_TRUE(last->icPlay->activeSelf());
     EXPECT_FALSE(last->icDown->activeSelf());
     EXPECT_EQ(first->myTitle->text, ctrl->_SongLib[34]);
+}
+
+TEST_F(FtbScene, ACutSongAHugeSongAndLeftoverPartsAreNotTakenForWhole) {
+    // Song 4 arrived with 5000 bytes and lost its end since.
+    writeFile(ctrl->PathOfThisSong(4), std::string(3000, 'x'));
+    writeFile(ctrl->PathOfThisTxt(4), "1\n");
+    ftb::recordExpectedSize(ctrl->PathOfThisSong(4), 5000);
+    // Song 5 is whole as recorded.
+    writeFile(ctrl->PathOfThisSong(5), std::string(5000, 'x'));
+    writeFile(ctrl->PathOfThisTxt(5), "1\n");
+    ftb::recordExpectedSize(ctrl->PathOfThisSong(5), 5000);
+    // Song 6 is 1 GiB (sparse, so the test writes nothing): refused by its size.
+    writeFile(ctrl->PathOfThisSong(6), "x");
+    fs::resize_file(ctrl->PathOfThisSong(6), std::uintmax_t(1) << 30);
+    writeFile(ctrl->PathOfThisTxt(6), "1\n");
+    ctrl->ShowTheList();
+    EXPECT_FALSE(ctrl->_SongIsDownloaded[4]);
+    EXPECT_FALSE(exists(ctrl->PathOfThisSong(4)));
+    EXPECT_FALSE(exists(ftb::expectedSizePath(ctrl->PathOfThisSong(4))));
+    EXPECT_TRUE(ctrl->_SongIsDownloaded[5]);
+    EXPECT_FALSE(ctrl->_SongIsDownloaded[6]);
+    EXPECT_FALSE(exists(ctrl->PathOfThisSong(6)));
+
+    // A download cut by a kill leaves its temporary file; the next visit clears it.
+    writeFile(ctrl->PathOfThisSong(7) + ".part3", std::string(100, 'x'));
+    World::get().reset();
+    buildFeelTheBeatScene();
+    frames(2);
+    ctrl = World::get().find("FTBControl")->get<FTBControl>();
+    EXPECT_FALSE(exists(ctrl->PathOfThisSong(7) + ".part3"));
+    EXPECT_TRUE(ctrl->_SongIsDownloaded[5]);
 }
 
 TEST_F(FtbScene, ThirtyNineCoinsGetTheWalletsMessageAndNoDownload) {
