@@ -34,8 +34,12 @@ constexpr int kModeCount = 6;
 const int kProgressions[][4] = {
     {0, 4, 5, 3}, {5, 3, 0, 4}, {0, 3, 4, 3}, {0, 5, 3, 4},
     {1, 4, 0, 0}, {0, 3, 0, 4}, {3, 4, 2, 5}, {0, 2, 3, 4},
+    // Only for plans that name their progression (the song clips).
+    {0, 5, 1, 4}, {0, 6, 5, 4}, {3, 0, 4, 5}, {0, 4, 1, 3},
+    {2, 5, 1, 4}, {5, 4, 3, 2}, {0, 1, 5, 3}, {4, 3, 0, 0},
 };
-constexpr int kProgressionCount = 8;
+constexpr int kProgressionCount = 8;  // drawn from the seed
+constexpr int kAllProgressions = 16;
 
 // Drum patterns over sixteen steps: x accent, o soft, . rest.
 struct DrumPattern {
@@ -75,6 +79,17 @@ const Cell kCells[] = {
     {{0, 2}, {2, 1}, {3, 1}, {4, 2}, {6, 2}, {8, 2}, {10, 2}, {12, 4}},
 };
 constexpr int kCellCount = 8;
+// Opening motifs: scale steps from the first note, one per note of a cell.
+// Leaps and turns give each clip's first bar a shape of its own.
+const int kContours[][8] = {
+    {0, 2, 4, 7, 4, 2, 0, 2},   {0, -1, -2, -3, 0, 1, 2, 4}, {4, 2, 0, 2, 4, 4, 4, 2},
+    {0, 4, 3, 2, 1, 0, 1, 2},   {0, 0, 0, 2, 4, 4, 2, 0},    {7, 6, 4, 2, 0, 2, 4, 6},
+    {0, 5, 4, 2, 3, 1, 0, -1},  {0, -3, -1, 0, 2, 0, -3, 0}, {2, 0, 4, 1, 5, 2, 6, 3},
+    {0, 3, 6, 4, 2, 5, 3, 1},   {4, 4, 2, 3, 1, 1, 0, 2},    {0, 1, -1, 4, 3, 2, 7, 4},
+    {0, 7, 5, 3, 1, 3, 5, 0},
+};
+constexpr int kContourCount = 13;
+static_assert(kCellCount * kContourCount == kHookCount);
 const Cell kCadences[] = {
     {{0, 4}, {4, 4}, {8, 8}},
     {{0, 2}, {2, 2}, {4, 12}},
@@ -98,21 +113,26 @@ struct Style {
     bool pentatonic;
     Kit kit;
     int leadBase;         // MIDI note of the melody's tonic
+    int hook;             // the verse's opening motif, -1 = a walk like the rest
 };
 
 Style decide(const SongPlan& plan) {
     Rng rng(plan.seed);
     Style s;
     s.pub.keyRoot = rng.below(12);
+    if (plan.keyRoot >= 0) s.pub.keyRoot = plan.keyRoot % 12;
     // Major and minor are the common cases; the other modes add colour.
     int m = rng.below(10);
     int modeIndex = m < 4 ? 0 : m < 7 ? 1 : 2 + (m - 7 + rng.below(4)) % 4;
+    if (plan.mode >= 0) modeIndex = plan.mode % kModeCount;
     s.mode = &kModes[modeIndex];
     s.pub.scale = s.mode->name;
     s.pub.progression = rng.below(kProgressionCount);
     s.bridge = (s.pub.progression + 3 + rng.below(4)) % kProgressionCount;
+    if (plan.progression >= 0) s.pub.progression = plan.progression % kAllProgressions;
     s.pub.drums = rng.below(kDrumCount);
     s.pub.lead = rng.below(kLeadCount);
+    if (plan.lead >= 0) s.pub.lead = plan.lead % kLeadCount;
     s.pub.bass = rng.below(kBassCount);
     s.pub.pad = rng.below(kPadCount);
     s.bassPattern = rng.below(kBassPatternCount);
@@ -125,6 +145,7 @@ Style decide(const SongPlan& plan) {
     s.kit.clap = rng.chance(0.35);
     s.kit.seed = uint32_t(plan.seed | 1);
     s.leadBase = 60 + s.pub.keyRoot + (s.pub.keyRoot < 5 ? 12 : 0);
+    s.hook = plan.hook >= 0 ? plan.hook % kHookCount : -1;
     return s;
 }
 
@@ -157,9 +178,10 @@ bool skippedByPentatonic(const Mode& mode, int degree) {
 // One four-bar phrase of melody over its chords. Bar 1 echoes bar 0 moved
 // with the chord, bar 2 answers, bar 3 comes to rest on a chord tone.
 std::vector<MelodyNote> composePhrase(const Style& s, const int chords[4], uint64_t seed, int lo, int hi,
-                                      bool dense) {
+                                      bool dense, int hook = -1) {
     Rng rng(seed);
     int cellA = dense ? 1 + rng.below(kCellCount - 1) : rng.below(kCellCount);
+    if (hook >= 0) cellA = hook % kCellCount;
     int cellB = rng.below(kCellCount);
     const Cell& cadence = kCadences[rng.below(3)];
     std::vector<MelodyNote> out;
@@ -192,7 +214,17 @@ std::vector<MelodyNote> composePhrase(const Style& s, const int chords[4], uint6
         }
     };
 
-    walk(0, kCells[cellA], false);
+    if (hook >= 0) {
+        // The motif: its rhythm cell sung to its contour from a chord tone.
+        const int* contour = kContours[hook / kCellCount];
+        int from = nearestChordTone(lo + 1, chords[0], s.sevenths);
+        const Cell& cell = kCells[cellA];
+        for (size_t i = 0; i < cell.size(); ++i)
+            out.push_back({cell[i].first, cell[i].second, std::clamp(from + contour[i % 8], lo - 2, hi + 2)});
+        cur = out.back().degree;
+    } else {
+        walk(0, kCells[cellA], false);
+    }
     // The sequence: bar 0 again, moved by the distance between the chords.
     int shift = chords[1] - chords[0];
     if (shift > 3) shift -= 7;
@@ -269,7 +301,7 @@ Pcm synthSong(const SongPlan& plan) {
 
     const int* verseChords = kProgressions[s.pub.progression];
     const int* bridgeChords = kProgressions[s.bridge];
-    auto verse = composePhrase(s, verseChords, plan.seed * 3 + 1, -2, 6, false);
+    auto verse = composePhrase(s, verseChords, plan.seed * 3 + 1, -2, 6, false, s.hook);
     auto chorus = composePhrase(s, verseChords, plan.seed * 3 + 2, 1, 9, true);
     auto bridgeTune = composePhrase(s, bridgeChords, plan.seed * 3 + 3, -1, 7, false);
     Voice leadVoice = kLeads[s.pub.lead];
@@ -287,7 +319,8 @@ Pcm synthSong(const SongPlan& plan) {
         for (int st = 0; st < 16; ++st) {
             double t = timeOf(bar, st);
             char k = dp.kick[st], sn = dp.snare[st], h = dp.hat[st], o = dp.open[st];
-            bool light = sec == Section::Bridge || (sec == Section::Intro && inPhrase < 2);
+            // A clip's motif opens over a light beat, so its first bar is the tune.
+            bool light = sec == Section::Bridge || (sec == Section::Intro && inPhrase < 2) || (s.hook >= 0 && bar == 0);
             if (k != '.' && (!light || st == 0)) kick(drums, s.kit, t, k == 'x' ? 0.85 : 0.55);
             bool fill = lastBarOfPhrase && st >= 12 && sec != Section::Intro;
             if (fill) {
@@ -347,6 +380,7 @@ Pcm synthSong(const SongPlan& plan) {
             double midi = s.leadBase + semitonesOf(*s.mode, n.degree);
             double gate = n.length * step * 0.85;
             double vel = n.step % 8 == 0 ? 0.32 : 0.26;
+            if (s.hook >= 0) vel *= 1.3;  // a clip's tune leads its mix
             play(lead, leadVoice, {t, midi, gate, vel, -0.15});
             if (sec == Section::Chorus)
                 play(lead, leadVoice, {t, s.leadBase + double(semitonesOf(*s.mode, n.degree - 2)), gate, vel * 0.4, 0.35});
@@ -389,9 +423,24 @@ Pcm synthSong(const SongPlan& plan) {
 SongPlan songClipPlan(int n) {
     // Tempos step by 0.75 bpm through a permutation, so no two clips share one.
     uint32_t seed = hashName("Songs/s" + std::to_string(n));
-    double bpm = 78 + ((n * 37) % kSongClipCount) * 0.75;
+    const int tempoRank = (n * 37) % kSongClipCount;
+    double bpm = 78 + tempoRank * 0.75;
     double seconds = 12 + (n * 7) % 5;
-    return {seed, bpm, seconds};
+    SongPlan plan{seed, bpm, seconds};
+    // Chords and mode go by tempo: clips close in tempo never share them
+    // (the same chords and mode come back only 36 bpm away).
+    static const int kModeCycle[6] = {0, 1, 3, 2, 5, 4};
+    static const int kOtherFamily[6] = {1, 0, 5, 4, 3, 2};
+    plan.progression = tempoRank % kAllProgressions;
+    plan.mode = kModeCycle[tempoRank % 6];
+    // Keys round the circle of fifths and leads in turn: (key, lead) repeats
+    // only every 84 clips, and a repeat moves between major and minor.
+    plan.keyRoot = (n * 7) % 12;
+    plan.lead = n % kLeadCount;
+    if (n >= 84) plan.mode = kOtherFamily[kModeCycle[((n - 84) * 37 % kSongClipCount) % 6]];
+    // Each clip opens with a motif of its own.
+    plan.hook = (n * 41) % kHookCount;
+    return plan;
 }
 
 SongPlan rhythmSongPlan(int id) {

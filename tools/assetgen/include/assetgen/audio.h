@@ -19,6 +19,12 @@ struct SongPlan {
     uint32_t seed;      // picks key, scale, chords, drums, sounds and melody
     double bpm;         // beats per minute
     double seconds;     // length of the song
+    // Choices the plan fixes instead of drawing them from the seed (-1: drawn).
+    int keyRoot = -1;   // 0 = C ... 11 = B
+    int mode = -1;      // 0 major, 1 minor, 2 dorian, 3 mixolydian, 4 harmonic minor, 5 lydian
+    int lead = -1;      // lead sound, 0..6
+    int progression = -1;  // chord progression, 0..15
+    int hook = -1;      // the opening bar's motif (rhythm and contour), 0..103
 };
 
 // A song with drums, bass, chords and a melody; deterministic per plan.
@@ -37,9 +43,11 @@ struct SongStyle {
 };
 SongStyle songStyle(const SongPlan&);
 
-// The packaged song clip "Songs/s" + n (n = 0..98): 12 to 16 s, a tempo of
-// its own for every clip.
+// The packaged song clip "Songs/s" + n (n = 0..98): 12 to 16 s. Every clip
+// has a tempo, a motif in its first bar and a key with lead sound and mode
+// of its own (no two clips share all three), so a quiz can tell them apart.
 SongPlan songClipPlan(int n);
+constexpr int kHookCount = 104;
 constexpr int kSongClipCount = 99;
 // A longer song for the rhythm game's downloads (id = 0..34).
 SongPlan rhythmSongPlan(int id);
