@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "assetgen/image.h"
 #include "platform/engine/log.h"
+#include "platform/image/codec.h"
 #include "platform/l10n/l10n.h"
 #include "platform/utility/notices.h"
 
@@ -111,10 +111,10 @@ fs::path shareFolder() {
 }
 
 std::optional<fs::path> saveToGallery(const Pixels& image, const std::string& name) {
-    if (image.w <= 0 || image.h <= 0 || image.rgba.size() < static_cast<size_t>(image.w) * image.h * 4) return std::nullopt;
+    if (!image.valid()) return std::nullopt;
     // Encoded in memory: a shared temporary file would race with another
     // running copy of the app.
-    std::vector<uint8_t> bytes = assetgen::encodeJpeg(assetgen::Image{image.w, image.h, image.rgba}, 90);
+    std::vector<uint8_t> bytes = image::encodeJpeg(image, 90);
     if (bytes.empty()) return std::nullopt;
     return storeBytes(picturesFolder(), bytes, name);
 }

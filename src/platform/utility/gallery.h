@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/image/image.h"
+
 namespace ostrel::utility {
 
-struct Pixels {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;  // w * h * 4 bytes, rows top to bottom
-};
+using Pixels = image::Image;
 
 // A name reduced to letters, digits, '-', '_' and '.', never empty, never
 // hidden, at most 80 characters.

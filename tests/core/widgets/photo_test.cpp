@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "../core_fixture.h"
-#include "assetgen/image.h"
 #include "core/widgets/auto_load_photo.h"
 #include "core/widgets/auto_ratio_photo.h"
 #include "core/widgets/widget_builders.h"
+#include "platform/image/codec.h"
 #include "platform/net/http.h"
 
 namespace ostrel::test {
@@ -18,9 +18,9 @@ namespace {
 // PNG bytes of a w x h picture of one colour, encoded in memory (tests run
 // in parallel, so a shared temporary file would be overwritten under them).
 std::string pngBytes(int w, int h) {
-    assetgen::Image img{w, h, {}};
+    image::Image img{w, h, {}};
     for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {102, 51, 204, 255});
-    auto bytes = assetgen::encodePng(img);
+    auto bytes = image::encodePng(img);
     return std::string(bytes.begin(), bytes.end());
 }
 

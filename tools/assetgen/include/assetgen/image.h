@@ -1,17 +1,19 @@
 #pragma once
 // Placeholder art: deterministic pictures, icons and sprites drawn in memory
-// (no display needed), plus PNG and JPEG encoders.
+// (no display needed). Pictures are the app's own image type, and the PNG
+// and JPEG encoders are the app's image library.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/image/codec.h"
+#include "platform/image/image.h"
+
 namespace assetgen {
 
-// Straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
-struct Image {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-};
+using ostrel::image::Image;
+using ostrel::image::encodeJpeg;
+using ostrel::image::encodePng;
 
 // A picture for any name: soft gradient in a palette colour picked from the
 // name, a few geometric shapes. Same name and size, same bytes.
@@ -32,8 +34,5 @@ Image sprite(const std::string& kind, int size, uint32_t rgba);
 const std::vector<std::string>& spriteKinds();
 // The colour the build gives each sprite kind.
 uint32_t defaultSpriteColour(const std::string& kind);
-
-std::vector<uint8_t> encodePng(const Image&);
-std::vector<uint8_t> encodeJpeg(const Image&, int quality = 88);
 
 } // namespace assetgen

@@ -1,11 +1,13 @@
-// PNG and JPEG through SDL2_image, written into a growing memory buffer.
-#include "assetgen/image.h"
+// PNG and JPEG through SDL2_image: encoders write into a growing memory
+// buffer, decoders read memory or a file and convert to RGBA.
+#include "platform/image/codec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-namespace assetgen {
+#include <cstring>
 
+namespace ostrel::image {
 namespace {
 
 size_t writeToVector(SDL_RWops* rw, const void* data, size_t size, size_t count) {
@@ -25,7 +27,7 @@ int closeRw(SDL_RWops* rw) {
 template <typename Save>
 std::vector<uint8_t> encodeWith(const Image& img, Save save) {
     std::vector<uint8_t> out;
-    if (img.w <= 0 || img.h <= 0 || img.rgba.size() < size_t(img.w) * img.h * 4) return out;
+    if (!img.valid()) return out;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.w, img.h, 32,
                                                         img.w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return out;
@@ -45,14 +47,29 @@ std::vector<uint8_t> encodeWith(const Image& img, Save save) {
     return out;
 }
 
-} // namespace
+// Takes the decoded surface, whatever its format.
+std::optional<Image> fromSurface(SDL_Surface* decoded) {
+    if (!decoded) return std::nullopt;
+    SDL_Surface* s = decoded;
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+        s = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        if (!s) return std::nullopt;
+    }
+    Image img = Image::blank(s->w, s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(img.at(0, y), static_cast<const uint8_t*>(s->pixels) + y * s->pitch, size_t(s->w) * 4);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+}  // namespace
 
 std::vector<uint8_t> encodePng(const Image& img) {
     return encodeWith(img, [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0); });
 }
 
 std::vector<uint8_t> encodeJpeg(const Image& img, int quality) {
-    // JPEG has no alpha: flatten onto white first.
     Image flat = img;
     for (size_t i = 0; i + 3 < flat.rgba.size(); i += 4) {
         unsigned a = flat.rgba[i + 3];
@@ -62,4 +79,14 @@ std::vector<uint8_t> encodeJpeg(const Image& img, int quality) {
     return encodeWith(flat, [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 0, quality); });
 }
 
-} // namespace assetgen
+std::optional<Image> decode(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::optional<Image> decodeFile(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
+
+std::string lastError() { return IMG_GetError(); }
+
+}  // namespace ostrel::image
