@@ -48,19 +48,6 @@ std::string storeAddress() {
 #endif
 }
 
-utility::Pixels pixelsOf(const render::Texture& t) {
-    utility::Pixels px;
-    px.w = t.width();
-    px.h = t.height();
-    px.rgba.reserve(std::size_t(px.w) * std::size_t(px.h) * 4);
-    for (int y = 0; y < px.h; ++y)
-        for (int x = 0; x < px.w; ++x) {
-            Color c = t.pixel(x, y);
-            for (float v : {c.r, c.g, c.b, c.a}) px.rgba.push_back(std::uint8_t(v * 255.f + 0.5f));
-        }
-    return px;
-}
-
 }  // namespace
 
 rtdb::Reference VTControl::chartNode() const {
@@ -316,7 +303,7 @@ void VTControl::WatchRewardSuccess() {
         saved = utility::saveBytesToGallery(std::vector<std::uint8_t>(b.begin(), b.end()), name);
     } else {
         // Not fetched (yet): the picture as shown, encoded as JPEG.
-        saved = utility::saveToGallery(pixelsOf(*_LoadedTexture2D), name);
+        saved = utility::saveToGallery(_LoadedTexture2D->pixels(), name);
     }
     if (saved)
         Dialogs::show("Successful", "Saved in your gallery", {"OK"});

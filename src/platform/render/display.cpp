@@ -12,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw.h"
+#include "platform/render/sdl/backend.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 
@@ -84,6 +85,9 @@ SDL_Rect letterbox(int outW, int outH) {
 }  // namespace
 
 int rendererGeneration() { return generation(); }
+
+SDL_Window* sdl::window() { return st().window; }
+SDL_Renderer* sdl::renderer() { return st().renderer; }
 
 bool Display::initHeadless() {
     shutdown();
@@ -158,8 +162,6 @@ void Display::shutdown() {
 
 bool Display::ready() { return st().ready; }
 bool Display::headless() { return st().headless; }
-SDL_Renderer* Display::renderer() { return st().renderer; }
-SDL_Window* Display::window() { return st().window; }
 
 Vec2 Display::canvasSize() {
     return Scenes::activeOrientation() == Orientation::Landscape ? Vec2{float(kLong), float(kShort)}

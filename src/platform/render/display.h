@@ -14,9 +14,6 @@
 
 #include "platform/engine/types.h"
 
-struct SDL_Renderer;
-struct SDL_Window;
-
 namespace ostrel::render {
 
 class Display {
@@ -29,12 +26,9 @@ public:
 
     // Canvas size in reference units for the active scene's orientation.
     static Vec2 canvasSize();
-    // Window coordinates (as SDL mouse events give them) to canvas units,
-    // top-left origin, y down.
+    // Window coordinates (as the window's pointer events give them) to
+    // canvas units, top-left origin, y down.
     static Vec2 windowToCanvas(Vec2 windowPoint);
-
-    static SDL_Renderer* renderer();
-    static SDL_Window* window();
 };
 
 // Draws the world (through the cameras), then the layers (the UI canvases)

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/display.h"
+#include "platform/render/sdl/backend.h"
 #include "platform/render/texture.h"
 
 namespace ostrel::render {
@@ -231,14 +231,14 @@ void beginFrameList(Color clear) {
 size_t frameListCommands() { return frameList().used; }
 
 void rasterizeFrameList() {
-    SDL_Renderer* r = Display::renderer();
+    SDL_Renderer* r = sdl::renderer();
     if (!r) return;
     Color bg = frameList().clear;
     SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
     SDL_RenderClear(r);
     for (size_t i = 0; i < frameList().used; ++i) {
         const Command& c = frameList().commands[i];
-        SDL_Texture* t = c.tex ? c.tex->sdl() : nullptr;
+        SDL_Texture* t = c.tex ? sdl::uploaded(*c.tex) : nullptr;
         if (c.tex && !t) continue;
         SDL_RenderGeometry(r, t, c.verts.data(), int(c.verts.size()), c.indices.data(), int(c.indices.size()));
     }

@@ -220,17 +220,16 @@ int fittingSize(const TextSettings& s, Layout& lay) {
 
 // Copies glyph pixels into the text image, keeping the stronger alpha where
 // neighbouring pieces touch (plain blending would darken the edges).
-void merge(SDL_Surface* dst, SDL_Surface* src, int ox, int oy) {
+void merge(image::Image& dst, SDL_Surface* src, int ox, int oy) {
     for (int y = 0; y < src->h; ++y) {
         int dy = oy + y;
-        if (dy < 0 || dy >= dst->h) continue;
+        if (dy < 0 || dy >= dst.h) continue;
         auto* s = static_cast<uint8_t*>(src->pixels) + y * src->pitch;
-        auto* d = static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch;
         for (int x = 0; x < src->w; ++x) {
             int dx = ox + x;
-            if (dx < 0 || dx >= dst->w) continue;
+            if (dx < 0 || dx >= dst.w) continue;
             uint8_t* sp = s + x * 4;
-            uint8_t* dp = d + dx * 4;
+            uint8_t* dp = dst.at(dx, dy);
             if (sp[3] > dp[3]) std::copy(sp, sp + 4, dp);
         }
     }
@@ -315,14 +314,15 @@ void TextBlock::update(const TextSettings& s) {
     // at the size of a large texture rather than asking for gigabytes.
     constexpr int kMaxSide = 8192;
     int iw = std::clamp(int(std::ceil(texW)), 1, kMaxSide), ih = std::clamp(int(std::ceil(lay.size.y)), 1, kMaxSide);
-    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, iw, ih, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!img) {
-        log::warn(std::string("text image not made: ") + SDL_GetError());
+    image::Image img;
+    try {
+        img = image::Image::blank(iw, ih);
+    } catch (const std::bad_alloc&) {
+        log::warn("text image not made: no memory for " + std::to_string(iw) + "x" + std::to_string(ih));
         texture_.reset();
         placement_ = {};
         return;
     }
-    SDL_FillRect(img, nullptr, 0);
     float align = s.hAlign == HAlign::Left ? 0.f : s.hAlign == HAlign::Center ? 0.5f : 1.f;
     float y = 0;
     for (auto& line : lay.lines) {
@@ -344,7 +344,7 @@ void TextBlock::update(const TextSettings& s) {
         }
         y += line.height * s.lineSpacing;
     }
-    texture_ = Texture::fromSurface(img);
+    texture_ = Texture::fromImage(std::move(img));
 
     float px = s.width > 0 ? (s.width - texW) * align : -texW * align;
     float py;

@@ -1,5 +1,5 @@
 // Text: simple markup, line layout with wrapping and alignment, and the
-// rendered image of a laid-out text (SDL2_ttf with the bundled DejaVu Sans,
+// rendered image of a laid-out text (the bundled DejaVu Sans,
 // which covers Latin scripts with Vietnamese diacritics).
 //
 // Markup: <b>..</b>, <i>..</i>, <color=#rrggbb>..</color> (also #rrggbbaa),

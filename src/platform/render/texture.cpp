@@ -1,37 +1,62 @@
 #include "platform/render/texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "platform/image/codec.h"
 #include "platform/net/image_probe.h"
-#include "platform/render/display.h"
+#include "platform/render/sdl/backend.h"
 
 namespace ostrel::render {
 
-std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Surface* rgba = surface;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!rgba) return nullptr;
+namespace sdl {
+struct TextureUpload {
+    static SDL_Texture* of(const Texture& t) {
+        SDL_Renderer* r = renderer();
+        if (!r) return nullptr;
+        if (t.generation_ != rendererGeneration()) {
+            // Textures of an earlier renderer died with it.
+            t.uploaded_ = upload(r, t.pixels_);
+            t.generation_ = rendererGeneration();
+        }
+        return static_cast<SDL_Texture*>(t.uploaded_);
     }
+    static void release(const Texture& t) {
+        if (t.uploaded_ && t.generation_ == rendererGeneration()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.uploaded_));
+        t.uploaded_ = nullptr;
+    }
+
+private:
+    static SDL_Texture* upload(SDL_Renderer* r, const image::Image& px) {
+        // A surface over the pixels (no copy), as SDL uploads from surfaces.
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.rgba.data()), px.w, px.h, 32,
+                                                               px.w * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!view) return nullptr;
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(r, view);
+        SDL_FreeSurface(view);
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return tex;
+    }
+};
+
+SDL_Texture* uploaded(const Texture& texture) { return TextureUpload::of(texture); }
+}  // namespace sdl
+
+std::shared_ptr<Texture> Texture::fromImage(image::Image pixels) {
+    if (!pixels.valid()) return nullptr;
     std::shared_ptr<Texture> t(new Texture());
-    t->surface_ = rgba;
-    t->w_ = rgba->w;
-    t->h_ = rgba->h;
+    t->pixels_ = std::move(pixels);
     return t;
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        log::warn("texture: cannot read '" + path + "': " + IMG_GetError());
+    auto img = image::decodeFile(path);
+    if (!img) {
+        log::warn("texture: cannot read '" + path + "': " + image::lastError());
         return nullptr;
     }
-    return fromSurface(s);
+    return fromImage(std::move(*img));
 }
 
 std::shared_ptr<Texture> Texture::fromBytes(const std::vector<uint8_t>& bytes, int maxDim) {
@@ -46,47 +71,27 @@ std::shared_ptr<Texture> Texture::fromBytes(const std::vector<uint8_t>& bytes, i
                   " is over the limit of " + std::to_string(maxDim));
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
-    if (!s) {
-        log::warn(std::string("texture: cannot decode image: ") + IMG_GetError());
+    auto img = image::decode(bytes);
+    if (!img) {
+        log::warn("texture: cannot decode image: " + image::lastError());
         return nullptr;
     }
-    if (s->w > maxDim || s->h > maxDim) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
-    return fromSurface(s);
+    if (img->w > maxDim || img->h > maxDim) return nullptr;
+    return fromImage(std::move(*img));
 }
 
 std::shared_ptr<Texture> Texture::solid(int w, int h, Color c) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr,
-                 SDL_MapRGBA(s->format, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255)));
-    return fromSurface(s);
+    image::Image img = image::Image::blank(w, h);
+    const uint8_t px[4] = {uint8_t(c.r * 255), uint8_t(c.g * 255), uint8_t(c.b * 255), uint8_t(c.a * 255)};
+    for (size_t i = 0; i < img.rgba.size(); i += 4) std::copy(px, px + 4, img.rgba.begin() + i);
+    return fromImage(std::move(img));
 }
 
-Texture::~Texture() {
-    if (tex_ && generation_ == rendererGeneration()) SDL_DestroyTexture(tex_);
-    if (surface_) SDL_FreeSurface(surface_);
-}
-
-SDL_Texture* Texture::sdl() const {
-    SDL_Renderer* r = Display::renderer();
-    if (!r) return nullptr;
-    if (generation_ != rendererGeneration()) {
-        // Textures of an earlier renderer died with it.
-        tex_ = SDL_CreateTextureFromSurface(r, surface_);
-        if (tex_) SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
-        generation_ = rendererGeneration();
-    }
-    return tex_;
-}
+Texture::~Texture() { sdl::TextureUpload::release(*this); }
 
 Color Texture::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
-    auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-    const uint8_t* p = row + x * 4;
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return {0, 0, 0, 0};
+    const uint8_t* p = pixels_.at(x, y);
     return Color::rgba8(p[0], p[1], p[2], p[3]);
 }
 

@@ -2,7 +2,8 @@
 // texture). Packaged textures load by resource path:
 //   auto tex = Resources::load<render::Texture>("Sprites/star");
 //   auto spr = Resources::load<render::Sprite>("Sprites/star");   // whole texture
-// Downloaded images come from bytes, with a cap on the decoded size.
+// Downloaded images come from bytes, with a cap on the decoded size; pictures
+// made in code (procedural.h) come from an image.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -10,17 +11,19 @@
 #include <vector>
 
 #include "platform/engine/types.h"
+#include "platform/image/image.h"
 #include "platform/render/geometry.h"
-
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace ostrel::render {
 
+namespace sdl {
+struct TextureUpload;
+}
+
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // Takes ownership of the surface (converted to RGBA).
-    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
+    // Takes the pixels as they are (straight RGBA); null for an invalid image.
+    static std::shared_ptr<Texture> fromImage(image::Image pixels);
     static std::shared_ptr<Texture> fromFile(const std::string& path);
     // Decodes PNG or JPEG bytes. Images wider or taller than maxDim pixels
     // are refused before decoding (null), as are bytes that are no image.
@@ -31,19 +34,19 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int width() const { return w_; }
-    int height() const { return h_; }
-    // The texture on the current renderer, created on first use.
-    SDL_Texture* sdl() const;
-    SDL_Surface* surface() const { return surface_; }
+    int width() const { return pixels_.w; }
+    int height() const { return pixels_.h; }
+    const image::Image& pixels() const { return pixels_; }
     // Pixel colour at x, y (top-left origin).
     Color pixel(int x, int y) const;
 
 private:
+    friend struct sdl::TextureUpload;
     Texture() = default;
-    SDL_Surface* surface_ = nullptr;
-    int w_ = 0, h_ = 0;
-    mutable SDL_Texture* tex_ = nullptr;
+    image::Image pixels_;
+    // The drawing backend's copy of the pixels, made on first draw and kept
+    // for as long as the renderer that made it (generation) lives.
+    mutable void* uploaded_ = nullptr;
     mutable int generation_ = -1;
 };
 

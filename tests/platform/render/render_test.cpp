@@ -54,11 +54,7 @@ protected:
 TEST_F(RenderTest, RadialFillOfASpriteKeepsItsTextureCoordinates) {
     // Left half red, right half green; a half turn clockwise from the top
     // covers the right half: green only.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* p = static_cast<uint32_t*>(s->pixels);
-    p[0] = SDL_MapRGBA(s->format, 255, 0, 0, 255);
-    p[1] = SDL_MapRGBA(s->format, 0, 255, 0, 255);
-    auto sprite = render::Sprite::whole(render::Texture::fromSurface(s));
+    auto sprite = render::Sprite::whole(render::Texture::fromImage({2, 1, {255, 0, 0, 255, 0, 255, 0, 255}}));
     layer() = [&] { render::drawRadialFill(yUp(), {100, 100, 400, 400}, sprite.get(), {1, 1, 1, 1}, 0.5f); };
     render::drawFrame();
     Color right = render::framePixel(450, 1280 - 300);

@@ -1,6 +1,4 @@
 // What the UI draws, read back from an offscreen frame.
-#include <SDL.h>
-
 #include "platform/ui/harness_access.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -54,14 +52,14 @@ TEST_F(UiDrawing, RadialFillSweepsClockwiseFromTheTop) {
 TEST_F(UiDrawing, SpritesTurnedByQuarterTurnsAreNotMirrored) {
     // Left half red, right half blue.
     constexpr int kW = 64, kH = 32;
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    auto pixels = image::Image::blank(kW, kH);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            auto* p = static_cast<uint8_t*>(surf->pixels) + y * surf->pitch + x * 4;
+            auto* p = pixels.at(x, y);
             bool left = x < kW / 2;
             p[0] = left ? 255 : 0, p[1] = 0, p[2] = left ? 0 : 255, p[3] = 255;
         }
-    auto sprite = render::Sprite::whole(render::Texture::fromSurface(surf));  // takes the surface
+    auto sprite = render::Sprite::whole(render::Texture::fromImage(std::move(pixels)));
     GameObject* o = ui::makeImage(canvas, "Turned", sprite, {200, 200});
     struct Case {
         float degrees;

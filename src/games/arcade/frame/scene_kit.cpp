@@ -1,13 +1,12 @@
 #include "games/arcade/frame/scene_kit.h"
 
-#include <SDL2/SDL.h>
-
 #include <cmath>
 
 #include "games/arcade/frame/end_panel.h"
 #include "platform/engine/engine.h"
 #include "platform/l10n/l10n.h"
 #include "platform/render/camera.h"
+#include "platform/render/procedural.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -70,22 +69,7 @@ public:
 };
 
 std::shared_ptr<render::Sprite> gradientSprite(Color top, Color bottom) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 256, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < 256; ++y) {
-        float f = y / 255.f;  // 0 at the top row
-        Color c{top.r + (bottom.r - top.r) * f, top.g + (bottom.g - top.g) * f, top.b + (bottom.b - top.b) * f, 1};
-        for (int x = 0; x < 4; ++x) {
-            uint8_t* p = px + y * s->pitch + x * 4;
-            p[0] = uint8_t(c.r * 255);
-            p[1] = uint8_t(c.g * 255);
-            p[2] = uint8_t(c.b * 255);
-            p[3] = 255;
-        }
-    }
-    auto tex = render::Texture::fromSurface(s);
-    return tex ? render::Sprite::whole(tex, "sky") : nullptr;
+    return render::Sprite::whole(render::Texture::fromImage(render::verticalGradient(4, 256, top, bottom)), "sky");
 }
 
 GameObject* screenCanvas(const std::string& name, int order) { return ui::makeCanvas(name, order); }
@@ -96,21 +80,8 @@ std::shared_ptr<render::Sprite> sprite(const std::string& path) { return Resourc
 
 std::shared_ptr<render::Sprite> roundSprite(const std::string& path) {
     auto tex = Resources::load<render::Texture>(path);
-    if (!tex || !tex->surface()) return nullptr;
-    SDL_Surface* src = tex->surface();
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!s) return nullptr;
-    float cx = s->w * 0.5f, cy = s->h * 0.5f, r = std::min(cx, cy);
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            float keep = std::clamp(r - d, 0.f, 1.f);  // one pixel of soft edge
-            uint8_t* p = px + y * s->pitch + x * 4;
-            p[3] = uint8_t(p[3] * keep);
-        }
-    auto round = render::Texture::fromSurface(s);
-    return round ? render::Sprite::whole(round, path + "#round") : nullptr;
+    if (!tex) return nullptr;
+    return render::Sprite::whole(render::Texture::fromImage(render::cutToDisc(tex->pixels())), path + "#round");
 }
 
 GameObject* makeCamera(Vec3 position, float halfHeight, SkyLook look) {

@@ -7,6 +7,7 @@
 
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/render/sdl/backend.h"
 
 namespace ostrel::input::sdl {
 namespace {
@@ -33,7 +34,7 @@ int freeSlot() {
 
 Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
     int w = 1, h = 1;
-    if (SDL_Window* win = render::Display::window()) SDL_GetWindowSize(win, &w, &h);
+    if (SDL_Window* win = render::sdl::window()) SDL_GetWindowSize(win, &w, &h);
     return render::Display::windowToCanvas({f.x * w, f.y * h});
 }
 
