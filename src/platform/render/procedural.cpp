@@ -17,6 +17,21 @@ image::Image verticalGradient(int w, int h, Color top, Color bottom) {
     return img;
 }
 
+image::Image disc(int size, Color c, float inset) {
+    image::Image img = image::Image::blank(size, size);
+    const float centre = size * 0.5f, r = centre - inset;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float keep = std::clamp(r - std::hypot(x + 0.5f - centre, y + 0.5f - centre), 0.f, 1.f);
+            uint8_t* p = img.at(x, y);
+            p[0] = uint8_t(c.r * 255);
+            p[1] = uint8_t(c.g * 255);
+            p[2] = uint8_t(c.b * 255);
+            p[3] = uint8_t(c.a * 255 * keep);
+        }
+    return img;
+}
+
 image::Image cutToDisc(image::Image picture) {
     float cx = picture.w * 0.5f, cy = picture.h * 0.5f, r = std::min(cx, cy);
     for (int y = 0; y < picture.h; ++y)

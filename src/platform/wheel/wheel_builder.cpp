@@ -1,10 +1,8 @@
 #include "platform/wheel/wheel_builder.h"
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <cmath>
 
+#include "platform/render/procedural.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -21,22 +19,8 @@ using ui::rectOf;
 
 // A white disc with a soft edge: a slice is a radial fill of it, tinted.
 std::shared_ptr<render::Sprite> discSprite() {
-    static std::shared_ptr<render::Sprite> disc = [] {
-        const int size = 256;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!s) return std::shared_ptr<render::Sprite>();
-        const float c = size * 0.5f, r = c - 1;
-        auto* px = static_cast<uint8_t*>(s->pixels);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                float keep = std::clamp(r - std::hypot(x + 0.5f - c, y + 0.5f - c), 0.f, 1.f);
-                uint8_t* p = px + y * s->pitch + x * 4;
-                p[0] = p[1] = p[2] = 255;
-                p[3] = uint8_t(255 * keep);
-            }
-        auto tex = render::Texture::fromSurface(s);
-        return tex ? render::Sprite::whole(tex, "wheel#disc") : std::shared_ptr<render::Sprite>();
-    }();
+    static std::shared_ptr<render::Sprite> disc =
+        render::Sprite::whole(render::Texture::fromImage(render::disc(256, {1, 1, 1, 1}, 1)), "wheel#disc");
     return disc;
 }
 

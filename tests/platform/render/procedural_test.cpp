@@ -1,4 +1,4 @@
-// Pictures made in code: the sky's gradient and faces cut to discs.
+// Pictures made in code: the sky's gradient, discs and faces cut to discs.
 #include <gtest/gtest.h>
 
 #include "platform/render/procedural.h"
@@ -32,6 +32,11 @@ TEST(Procedural, DiscKeepsTheCentreAndClearsTheCorners) {
     int edge = disc.at(10, 0)[3];        // the rim: softened, not cut
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 200);
+
+    image::Image dot = render::disc(8, {1, 0, 0, 0.5f}, 1);  // radius 3
+    EXPECT_EQ(dot.at(4, 4)[0], 255);
+    EXPECT_EQ(dot.at(4, 4)[3], 127);
+    EXPECT_EQ(dot.at(4, 0)[3], 0);  // inside the square, outside the inset rim
 }
 
 }  // namespace
