@@ -64,6 +64,13 @@ std::string memberLabel(const Catalog& c, int m) {
     return std::to_string(m + 1);
 }
 
+// A gallery thumbnail shows its photo: "gallery/thumbs/0012.jpg" is drawn
+// as "web/gallery/photo0012.jpg".
+std::string galleryPhotoOf(const std::string& thumbPath) {
+    auto parts = split(thumbPath, "/");
+    return "web/gallery/photo" + parts.back();
+}
+
 struct StorageName {
     std::string folder, file;
 };
@@ -206,9 +213,9 @@ std::string ContentStore::generate(Area area, const std::string& path) const {
             break;
         }
         case Area::Webtoon: {
-            // Strips of varying height, the same width.
+            // Comic strips of varying height, the same width.
             int h = 700 + int(fnv1a(key) % 700);
-            return placeholderJpeg(key, 720, h);
+            return comicPageJpeg(key, 720, h, c.memberNames);
         }
         case Area::Web: {
             auto parts = split(path, "/");
@@ -217,8 +224,9 @@ std::string ContentStore::generate(Area area, const std::string& path) const {
                 return placeholderJpeg(key, 600, 900, memberLabel(c, m));
             }
             if (parts[0] == "mv") return placeholderJpeg(key, 640, 360);
-            if (parts[0] == "gallery" && parts.size() >= 2 && parts[1] == "thumbs") return placeholderJpeg(key, 240, 180);
-            if (parts[0] == "gallery") return placeholderJpeg(key, 800, 600);
+            if (parts[0] == "gallery" && parts.size() >= 2 && parts[1] == "thumbs")
+                return memberPhotoJpeg(galleryPhotoOf(path), 240, 180, c.memberNames);
+            if (parts[0] == "gallery") return memberPhotoJpeg(key, 800, 600, c.memberNames);
             if (parts[0] == "memories") return placeholderJpeg(key, 800, 600);
             if (parts[0] == "scenes") return placeholderJpeg(key, 800, 450);
             return placeholderJpeg(key, 640, 480);

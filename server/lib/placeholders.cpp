@@ -81,6 +81,14 @@ std::string placeholderPng(const std::string& name, int w, int h, const std::str
     return toString(assetgen::encodePng(art(name, w, h, label)));
 }
 
+std::string memberPhotoJpeg(const std::string& name, int w, int h, const std::vector<std::string>& members) {
+    return toString(assetgen::encodeJpeg(assetgen::memberPhoto(name, w, h, members), 85));
+}
+
+std::string comicPageJpeg(const std::string& name, int w, int h, const std::vector<std::string>& members) {
+    return toString(assetgen::encodeJpeg(assetgen::comicPage(name, w, h, members), 85));
+}
+
 std::string differencePhoto(const std::string& levelName, const std::vector<Spot>& spots, bool second) {
     assetgen::Image img = assetgen::placeholderArt(levelName, kDiffFrameW * kDiffPixelsPerUnit,
                                                    kDiffFrameH * kDiffPixelsPerUnit);

@@ -10,6 +10,10 @@ namespace ostrel::server {
 
 std::string placeholderJpeg(const std::string& name, int w, int h, const std::string& label = {});
 std::string placeholderPng(const std::string& name, int w, int h, const std::string& label = {});
+// Photos of members (gallery) and comic strips (webtoon pages); `members`
+// are the roster's names, empty for letters.
+std::string memberPhotoJpeg(const std::string& name, int w, int h, const std::vector<std::string>& members);
+std::string comicPageJpeg(const std::string& name, int w, int h, const std::vector<std::string>& members);
 
 // A Find Differences pair: the second photo differs from the first exactly
 // inside each spot. The photo spans kDiffFrameW × kDiffFrameH frame units

@@ -5,6 +5,7 @@
 #include "home/checker/checker_scene.h"
 #include "home/dev_score_game.h"
 #include "home/home_scene.h"
+#include "online/gallery/gallery_scene.h"
 #include "online/voting/voting_scene.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/dev_gallery.h"
@@ -14,6 +15,7 @@ namespace ostrel::app {
 void registerScenes() {
     Scenes::add({"Home", home::buildHomeScene});
     Scenes::add({"Voting", voting::buildVotingScene});
+    Scenes::add({"Gallery", gallery::buildGalleryScene});
     // Every game folder's scene, "GM" + its number.
     addGameScenes();
     // Developer scenes: reached only with --scene, never from the player's screens.

@@ -1,8 +1,7 @@
 // Pictures, icons and portraits: a gradient in a palette colour, a few soft
 // shapes, and an optional big label.
 #include "assetgen/image.h"
-#include "raster.h"
-#include "rng.h"
+#include "art_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,9 +29,9 @@ const uint32_t kPalette[] = {
 };
 constexpr int kPaletteSize = int(sizeof kPalette / sizeof kPalette[0]);
 
-struct Scheme {
-    Rgba base, deep, light;
-};
+}  // namespace
+
+namespace detail {
 
 Scheme schemeOf(int index) {
     Rgba base = fromHex(kPalette[((index % kPaletteSize) + kPaletteSize) % kPaletteSize]);
@@ -45,7 +44,6 @@ Scheme greyScheme() {
     return {g, darken(g, 0.4f), lighten(g, 0.4f)};
 }
 
-// Background and decorations shared by every picture.
 void paintBackdrop(Canvas& cv, const Scheme& sc, Rng& rng) {
     float w = float(cv.w()), h = float(cv.h()), m = std::min(w, h);
     // Gradient from one corner to the opposite one.
@@ -90,8 +88,7 @@ void paintBackdrop(Canvas& cv, const Scheme& sc, Rng& rng) {
             solid({0, 0, 0, 1}), 0.18f, m * 0.35f);
 }
 
-// Text centred at (cx, cy), fitting into maxW x maxH, with a soft shadow.
-void drawLabel(Canvas& cv, const std::string& text, float cx, float cy, float maxW, float maxH, bool tight = true) {
+void drawLabel(Canvas& cv, const std::string& text, float cx, float cy, float maxW, float maxH, bool tight) {
     Mask m = textMask(text, int(maxH), tight);
     if (m.w == 0) return;
     float scale = std::min(maxW / m.w, maxH / m.h);
@@ -100,6 +97,10 @@ void drawLabel(Canvas& cv, const std::string& text, float cx, float cy, float ma
     cv.drawMask(m, cx - w / 2 + off, cy - h / 2 + off * 1.5f, w, h, {0, 0, 0, 0.35f});
     cv.drawMask(m, cx - w / 2, cy - h / 2, w, h, {1, 1, 1, 1});
 }
+
+}  // namespace detail
+
+namespace {
 
 std::string initialsOf(const std::string& title) {
     // First letters of the first two words.
@@ -119,6 +120,8 @@ std::string initialsOf(const std::string& title) {
 }
 
 } // namespace
+
+using namespace detail;
 
 Image placeholderArt(const std::string& name, int w, int h) { return placeholderArt(name, w, h, ""); }
 

@@ -26,6 +26,14 @@ Image iconArt(int gameId, const std::string& title, int size);
 // A member's portrait placeholder: the name's initial letter, big.
 Image memberPortrait(int memberIndex, const std::string& name, int size);
 
+// A photo of members for the web photo lists: one to three people, head
+// and shoulders, each with a shirt that carries their initial, in front of
+// a backdrop. Same name, size and members, same bytes.
+Image memberPhoto(const std::string& name, int w, int h, const std::vector<std::string>& members);
+// A webtoon strip: comic panels in black frames on white, stacked in rows
+// (some split in two), with the members in them and speech balloons.
+Image comicPage(const std::string& name, int w, int h, const std::vector<std::string>& members);
+
 // Kinds: "star", "star_empty", "heart", "coin", "planet", "orb", "ship",
 // "note", and the plain shapes "circle", "ring", "square", "diamond",
 // "triangle". Transparent background, antialiased edges, tinted by rgba

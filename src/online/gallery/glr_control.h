@@ -1,0 +1,82 @@
+// The gallery scene's controller: the packaged photo list, newest first, in
+// pages of 18 thumbnails; a tapped thumbnail opens its photo large with
+// previous and next; saving the open photo to the device gallery costs 15
+// coins. Thumbnails and photos are kept in memory for the visit.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/net/http.h"
+#include "platform/render/texture.h"
+
+namespace ostrel {
+class FlowerManager;
+namespace ui {
+class Dropdown;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace ostrel
+
+namespace ostrel::gallery {
+
+class GLRItem;
+
+class GLRControl : public Component {
+public:
+    static constexpr int iAmountPerPage = 18;
+    static constexpr int _CostDownload = 15;
+
+    int totalPhotoOnline = 448;  // the list's line count once read
+    int totalPages = 0;
+    std::vector<std::string> _PLinks, _PThumbs;
+    std::vector<std::shared_ptr<render::Texture>> _LoadedThumbs, _LoadedPhoto;
+    std::array<int, iAmountPerPage> pIDOfCurrentPage{};
+    int _CurrentFullPhotoOrder = -1;
+    int _IDOfDisplayingFullPhoto = -1;
+    float wForFullPhoto = 0;
+
+    // Scene references.
+    std::array<Ref<GLRItem>, iAmountPerPage> _GITems;
+    Ref<ui::Dropdown> pDropdown;
+    Ref<GameObject> _Loading, _CTNGallery, _CTNPhoto;
+    Ref<ui::Image> _FullPhoto;
+    Ref<GameObject> _LDSign, _BTNNext, _BTNPrev, _BTNSave;
+    Ref<ui::Text> _CostDisplay;
+    Ref<FlowerManager> fManager;
+
+    void awake() override;
+    void start() override;
+
+    void LoadANewPage();
+    void AnItemClicked(int iid);
+    void ClickJumpToOtherPhoto(bool toNext);
+    void ClickCloseFullPhoto();
+    void ClickDownloadPhoto();
+    void QuitToHome();
+
+    // The visit's thumbnail cache, for the slots.
+    std::shared_ptr<render::Texture> thumbnailOf(int id) const;
+    void keepThumbnail(int id, std::shared_ptr<render::Texture> tex);
+
+    const char* typeName() const override { return "GLRControl"; }
+
+private:
+    void SetUp();
+    void SetUpPages();
+    void openPhoto(int slot);
+    Task loadPhoto(int id);
+    void showFullPhoto(const std::shared_ptr<render::Texture>& tex);
+    void stopPhotoLoad();
+    void showNetworkError();
+    bool validId(int id) const { return id >= 0 && id < int(_LoadedPhoto.size()); }
+
+    SequenceId photoSeq_ = 0;
+    net::RequestPtr photoRequest_;
+    std::vector<std::string> photoBytes_;  // the photo as served, per id, for saving
+};
+
+}  // namespace ostrel::gallery

@@ -1,0 +1,86 @@
+#include "online/gallery/glr_item.h"
+
+#include "core/save/my_utils.h"
+#include "online/common/web_image.h"
+#include "online/gallery/glr_control.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace ostrel::gallery {
+
+void GLRItem::awake() {
+    loadSeq_ = 0;
+    request_.reset();
+    publish("myIDInGallery", myIDInGallery);
+    publish("_LoadingPhotoID", _LoadingPhotoID);
+    publish("_LoadingThumbLink", _LoadingThumbLink);
+    publish("runningLoadPhoto", runningLoadPhoto);
+    publish("thumbWidth", [this] { return std::to_string(theThumbnail ? int(ui::rectOf(&theThumbnail->gameObject())->size().x + 0.5f) : 0); });
+    publish("thumbHeight", [this] { return std::to_string(theThumbnail ? int(ui::rectOf(&theThumbnail->gameObject())->size().y + 0.5f) : 0); });
+}
+
+void GLRItem::TapOnMe() {
+    if (GLRControl* c = theControl.get()) c->AnItemClicked(myIDInGallery);
+}
+
+void GLRItem::StopLoading() {
+    if (loadSeq_) stopSequence(loadSeq_);
+    loadSeq_ = 0;
+    if (request_) request_->cancel();
+    request_.reset();
+    runningLoadPhoto = false;
+}
+
+void GLRItem::CallLoadThumbnail(int thePID, const std::string& theLink) {
+    StopLoading();
+    if (theLink.empty()) {
+        _LoadingPhotoID = -1;
+        _LoadingThumbLink.clear();
+        gameObject().setActive(false);
+        return;
+    }
+    _LoadingPhotoID = thePID;
+    _LoadingThumbLink = theLink;
+    online::clearImage(theThumbnail.get());
+    if (myLoadingSign) myLoadingSign->setActive(true);
+    GLRControl* c = theControl.get();
+    if (auto cached = c ? c->thumbnailOf(thePID) : nullptr) {
+        ShowThumbnail(cached);
+        return;
+    }
+    runningLoadPhoto = true;
+    loadSeq_ = startSequence(loadThumbnail(thePID, theLink));
+}
+
+Task GLRItem::loadThumbnail(int pid, std::string link) {
+    request_ = net::getImage(link);
+    auto req = request_;
+    co_await waitFor(req);
+    request_.reset();
+    runningLoadPhoto = false;
+    auto tex = online::textureOf(*req);
+    if (!tex) {
+        // The loading sign stays; a tap still opens the photo itself.
+        MyUtils::_DebugOnEditor("gallery: no thumbnail from " + link);
+        co_return;
+    }
+    if (GLRControl* c = theControl.get()) c->keepThumbnail(pid, tex);
+    ShowThumbnail(tex);
+}
+
+void GLRItem::ShowThumbnail(const std::shared_ptr<render::Texture>& tex) {
+    ui::Image* img = theThumbnail.get();
+    if (!img || !tex || tex->width() <= 0) return;
+    online::showWhole(img, tex);
+    float w = ui::rectOf(&gameObject())->size().x;
+    ui::rectOf(&img->gameObject())->setSize({w, w * float(tex->height()) / float(tex->width())});
+    if (myLoadingSign) myLoadingSign->setActive(false);
+}
+
+void GLRItem::remap(CloneMap& m) {
+    m.remap(theControl);
+    m.remap(theThumbnail);
+    m.remap(myLoadingSign);
+}
+
+}  // namespace ostrel::gallery

@@ -1,0 +1,203 @@
+// The photo gallery: its list and pages, and the scene run in-process
+// through harness scripts against a real ostrel-server.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "../../platform/net/server_process.h"
+#include "app/harness/script_runner.h"
+#include "app/options.h"
+#include "app/runtime.h"
+#include "online/gallery/gallery_list.h"
+#include "online/gallery/glr_control.h"
+#include "online/gallery/glr_item.h"
+#include "platform/engine/world.h"
+#include "platform/services/services.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/utility/gallery.h"
+
+namespace ostrel {
+namespace {
+
+using gallery::GLRControl;
+using gallery::GLRItem;
+using ostrel::testing::ServerProcess;
+
+class App : public ::testing::Environment {
+public:
+    void SetUp() override {
+        app::Options o;
+        o.headless = true;
+        o.seed = 1;
+        o.dataDir = ServerProcess::freshDir("gallery-app");
+        o.server = "http://127.0.0.1:9";
+        ASSERT_TRUE(app::start(o));
+        utility::setPicturesFolder(ServerProcess::freshDir("gallery-pictures"));
+    }
+    void TearDown() override { app::stop(); }
+};
+const auto* const kApp = ::testing::AddGlobalTestEnvironment(new App);
+
+void run(const std::string& script) {
+    std::ostringstream out;
+    int status = app::ScriptRunner(out).runText(script);
+    EXPECT_EQ(status, 0) << out.str();
+}
+
+TEST(GalleryList, PhotoAndThumbnailAddressesPerLine) {
+    auto list = gallery::parseGalleryList(
+        "a/p0.jpg_SPLIT_[url=a/p0.jpg][img]a/t0.jpg[/img][/url]\r\n"
+        "no separator\n"
+        "a/p2.jpg_SPLIT_no image tag\n"
+        "a/p3.jpg_SPLIT_x_SPLIT_[img]a/t3.jpg[/img][/url]\n");
+    ASSERT_EQ(list.photos.size(), 4u);
+    EXPECT_EQ(list.photos[0], "a/p0.jpg");
+    EXPECT_EQ(list.thumbnails[0], "a/t0.jpg");
+    EXPECT_EQ(list.photos[1], "no separator");
+    EXPECT_EQ(list.thumbnails[1], "");
+    EXPECT_EQ(list.thumbnails[2], "");
+    EXPECT_EQ(list.photos[3], "a/p3.jpg");
+    EXPECT_EQ(list.thumbnails[3], "a/t3.jpg");
+}
+
+TEST(GalleryList, PagesGoBackInTimeNewestFirst) {
+    EXPECT_EQ(gallery::pagesFor(448, 18), 25);
+    EXPECT_EQ(gallery::pagesFor(18, 18), 1);
+    EXPECT_EQ(gallery::pagesFor(19, 18), 2);
+    EXPECT_EQ(gallery::pagesFor(0, 18), 0);
+    EXPECT_EQ(gallery::photoIdAt(448, 18, 0, 0), 447);
+    EXPECT_EQ(gallery::photoIdAt(448, 18, 24, 0), 15);
+    EXPECT_EQ(gallery::photoIdAt(448, 18, 24, 15), 0);
+    EXPECT_LT(gallery::photoIdAt(448, 18, 24, 16), 0);
+}
+
+class GalleryScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.running());
+        services::configure(server.base());
+    }
+    GLRControl* control() { return World::get().find("GLRControl")->get<GLRControl>(); }
+    ServerProcess server;
+};
+
+TEST_F(GalleryScene, FirstAndLastPagesAndTheButtonsAtTheEnds) {
+    run(R"(load Gallery
+wait 1.5
+expect field GLRControl totalPhotoOnline 448
+expect field GLRControl pageOptions 25
+expect field _GITems[0] _LoadingPhotoID 447
+expect count myLoadingSign 0
+expect field _GITems[0] thumbWidth 200
+expect field _GITems[0] thumbHeight 150
+press _GITems[0]
+expect inactive ClickJumpToOtherPhoto(false)
+expect active ClickJumpToOtherPhoto(true)
+wait 1
+expect field GLRControl fullPhotoWidth 648
+expect field GLRControl fullPhotoHeight 486
+press ClickCloseFullPhoto()
+choose pDropdown 24
+wait 1
+expect count myLoadingSign 0
+expect field _GITems[0] _LoadingPhotoID 15
+expect field _GITems[15] _LoadingPhotoID 0
+expect inactive _GITems[16]
+expect inactive _GITems[17]
+press _GITems[15]
+expect inactive ClickJumpToOtherPhoto(true)
+press ClickCloseFullPhoto()
+choose pDropdown 0
+wait 1
+press _GITems[17]
+expect inactive ClickJumpToOtherPhoto(true)
+expect active ClickJumpToOtherPhoto(false)
+)");
+}
+
+TEST_F(GalleryScene, SavingCostsFifteenCoinsAndNeedsThem) {
+    run(R"(set pref CashSave int 14
+load Gallery
+wait 1
+press _GITems[2]
+wait 1
+press ClickDownloadPhoto()
+expect dialog Oops!
+dialog 0
+expect pref CashSave 14
+set pref CashSave int 15
+load Gallery
+wait 1
+press _GITems[2]
+wait 1
+press ClickDownloadPhoto()
+expect dialog Successful
+dialog 0
+expect pref CashSave 0
+expect inactive _CTNPhoto
+)");
+    int saved = 0;
+    for (auto& f : std::filesystem::directory_iterator(utility::picturesFolder()))
+        if (f.path().filename().string().rfind("Ostrel 445", 0) == 0) ++saved;
+    EXPECT_EQ(saved, 1);
+}
+
+// Offline: thumbnails keep their signs, the photo fails with the dialog and
+// offers no saving; "Try again" sets the pages up once more, not twice.
+TEST_F(GalleryScene, OfflinePhotoFailsWithTheDialogAndTryAgainKeepsThePages) {
+    run(R"(net off
+load Gallery
+wait 1
+expect count myLoadingSign 18
+press _GITems[0]
+wait 0.5
+expect dialog Connection Error
+expect inactive ClickDownloadPhoto()
+expect active _LDSign
+net on
+dialog 0
+wait 1
+expect nodialog
+expect inactive _CTNPhoto
+expect field GLRControl pageOptions 25
+expect count myLoadingSign 0
+press _GITems[0]
+wait 1
+expect active ClickDownloadPhoto()
+)");
+}
+
+// The photo shown is the one open now: one asked for before the player
+// moved on, or closed the view, never replaces it.
+TEST_F(GalleryScene, APhotoThatArrivesLateIsNotShown) {
+    run("load Gallery\nwait 1\n");
+    GLRControl* gc = control();
+    gc->AnItemClicked(0);
+    gc->ClickJumpToOtherPhoto(true);
+    run("wait 1\n");
+    EXPECT_EQ(gc->_IDOfDisplayingFullPhoto, 446);
+    ASSERT_TRUE(gc->_LoadedPhoto[446]);
+    ASSERT_TRUE(gc->_FullPhoto->sprite);
+    EXPECT_EQ(gc->_FullPhoto->sprite->texture, gc->_LoadedPhoto[446]);
+
+    gc->AnItemClicked(5);
+    gc->ClickCloseFullPhoto();
+    run("wait 1\n");
+    EXPECT_FALSE(gc->_CTNPhoto->activeSelf());
+    EXPECT_FALSE(gc->_FullPhoto->sprite);
+}
+
+TEST_F(GalleryScene, LandscapeThumbnailFitsTheSlotWidth) {
+    run("load Gallery\nwait 0.2\n");
+    GLRItem* item = control()->_GITems[0].get();
+    ui::rectOf(&item->gameObject())->setSize({150, 150});
+    item->ShowThumbnail(render::Texture::solid(300, 200, Color{1, 0, 0, 1}));
+    Vec2 size = ui::rectOf(&item->theThumbnail->gameObject())->size();
+    EXPECT_FLOAT_EQ(size.x, 150);
+    EXPECT_FLOAT_EQ(size.y, 100);
+}
+
+}  // namespace
+}  // namespace ostrel
