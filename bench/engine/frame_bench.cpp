@@ -7,8 +7,11 @@
 namespace {
 using namespace ostrel;
 
-struct Idle : Component {};
+struct Idle : Component {
+    const char* typeName() const override { return "Idle"; }
+};
 struct Spinner : Component {
+    const char* typeName() const override { return "Spinner"; }
     void update() override { transform().localRotation += 90.f * Time::deltaTime(); }
 };
 

@@ -18,6 +18,7 @@ using namespace ostrel;
 using namespace ostrel::physics;
 
 struct Landing : Component {
+    const char* typeName() const override { return "Landing"; }
     int* landed;
     explicit Landing(int* l) : landed(l) {}
     void onTriggerEnter(GameObject& other) override {
@@ -27,6 +28,7 @@ struct Landing : Component {
 
 // Climbs by its transform every fixed step, then starts from the bottom again.
 struct Climber : Component {
+    const char* typeName() const override { return "Climber"; }
     void fixedUpdate() override {
         auto& p = transform().localPosition;
         p.y += 0.15f;

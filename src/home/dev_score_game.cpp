@@ -9,13 +9,17 @@
 namespace ostrel::home {
 namespace {
 
-class DevScoreControl : public Behaviour<DevScoreControl> {
+class DevScoreControl : public Behaviour<DevScoreControl, "DevScoreControl"> {
 public:
     int theScore = 0;
     Ref<ui::Text> scoreText;
     Ref<GameObject> _PlayLayout, _YouWin;
 
-    void awake() override { publish("theScore", theScore); }
+    template <class F>
+    void fields(F& f) {
+        f.field("theScore", theScore);
+        f.refs(scoreText, _PlayLayout, _YouWin);
+    }
     void AddScore(int n) {
         theScore += n;
         show();
@@ -35,7 +39,6 @@ public:
     void show() {
         if (scoreText) scoreText->text = std::to_string(theScore);
     }
-    const char* typeName() const override { return "DevScoreControl"; }
 };
 
 }  // namespace

@@ -28,15 +28,6 @@ void show(const Ref<GameObject>& o, bool on) {
 
 }  // namespace
 
-void HomeControl::awake() {
-    publish("pickedLang", pickedLang);
-    publish("musicSong", musicSong);
-    publish("shownPanel", [this] { return shownPanel(); });
-    publish("unlocked", [this] { return std::string(unlocked() ? "true" : "false"); });
-    publish("servicesCreated", std::function<std::string()>([] { return std::string(tempSave::_CreatedGeneral ? "true" : "false"); }));
-    publish("quitRequests", std::function<std::string()>([] { return std::to_string(home::quitRequests()); }));
-}
-
 // Start-up, every time the home scene loads.
 void HomeControl::start() {
     Time::setTargetFrameRate(120);

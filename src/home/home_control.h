@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/save/temp_save.h"
+#include "home/app_quit.h"
 #include "home/daily_hooks.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
@@ -31,7 +32,7 @@ struct ServiceRef {
     explicit operator bool() const { return get() != nullptr; }
 };
 
-class HomeControl : public Behaviour<HomeControl> {
+class HomeControl : public Behaviour<HomeControl, "HomeControl"> {
 public:
     Ref<GameObject> _CTNMain;
     Ref<GameObject> _CTNCasual, _CTNGoodies, _CTNOnline, _CTNMulti;
@@ -57,8 +58,6 @@ public:
 
     // Harness state: the song playing at home (-1 = none).
     int musicSong = -1;
-
-    void awake() override;
     void start() override;
     void update() override;
 
@@ -85,6 +84,19 @@ public:
     static constexpr int kVibeGroup = 4;
     static constexpr float kFadeSeconds = 0.4f;
 
+
+    template <class F>
+    void fields(F& f) {
+        f.computed("shownPanel", [this] { return shownPanel(); });
+        f.computed("unlocked", [this] { return std::string(unlocked() ? "true" : "false"); });
+        f.computed("servicesCreated", [] { return std::string(tempSave::_CreatedGeneral ? "true" : "false"); });
+        f.computed("quitRequests", [] { return std::to_string(home::quitRequests()); });
+        f.field("pickedLang", pickedLang);
+        f.field("musicSong", musicSong);
+        f.refs(_CTNMain, _CTNCasual, _CTNGoodies, _CTNOnline, _CTNMulti, _LangCTN, _GDPRDialog, _Loading,
+               _UnlockGame, _HFooter, cdGame, gNamesTxt, _GItems, _PRFAds, _PRFPromo, _PRFDaily, ulControl,
+               homeMusic, theCurrentLangDisplay);
+    }
 private:
     void CheckTheLanguage();
     void WhenDoneCheckLanguage();

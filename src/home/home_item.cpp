@@ -6,11 +6,6 @@
 
 namespace ostrel {
 
-void HomeItem::awake() {
-    publish("myGameID", myGameID);
-    publish("shownStars", shownStars);
-}
-
 void HomeItem::SetMeUp(int theID, std::shared_ptr<render::Sprite> theIcon) {
     myGameID = theID;
     if (myIcon) myIcon->sprite = std::move(theIcon);
@@ -43,13 +38,6 @@ void HomeItem::SetMeUp(int theID, std::shared_ptr<render::Sprite> theIcon) {
 
 void HomeItem::TapOnMe() {
     if (hControl) hControl->pickAGame(myGameID);
-}
-
-void HomeItem::remap(CloneMap& m) {
-    m.remap(hControl);
-    m.remap(myIcon);
-    m.remap(myStars);
-    m.remap(stgProgress);
 }
 
 }  // namespace ostrel

@@ -14,7 +14,7 @@ namespace ostrel {
 
 class HomeControl;
 
-class HomeItem : public Behaviour<HomeItem> {
+class HomeItem : public Behaviour<HomeItem, "HomeItem"> {
 public:
     Ref<HomeControl> hControl;
     int myGameID = -1;
@@ -25,13 +25,15 @@ public:
 
     // Stars painted by the last set-up (harness).
     int shownStars = 0;
-
-    void awake() override;
     void SetMeUp(int theID, std::shared_ptr<render::Sprite> theIcon);
     void TapOnMe();
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "HomeItem"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("myGameID", myGameID);
+        f.field("shownStars", shownStars);
+        f.refs(hControl, myIcon, myStars, stgProgress);
+    }
 };
 
 }  // namespace ostrel

@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-class LocalizedText : public Behaviour<LocalizedText> {
+class LocalizedText : public Behaviour<LocalizedText, "LocalizedText"> {
 public:
     std::string term;
     std::string prefix, suffix;  // around the translation
@@ -16,7 +16,6 @@ public:
     void refresh();
     // Refreshes every localized text of the live objects.
     static void refreshAll();
-    const char* typeName() const override { return "LocalizedText"; }
 };
 
 // Adds a LocalizedText for term to an object that carries a text (or has one

@@ -9,12 +9,6 @@ namespace ostrel {
 
 const std::string UnlockGame::_KeyForProgress = "UnlockGameProgress";
 
-void UnlockGame::awake() {
-    publish("myProgress", myProgress);
-    publish("uCanPick", uCanPick);
-    publish("marks", [this] { return marks(); });
-}
-
 void UnlockGame::libSetupIfNeeded() {
     if (libSetup) return;
     _LibAnswer = {_LibA0, _LibA1, _LibA2, _LibA3};
@@ -106,16 +100,6 @@ std::string UnlockGame::marks() const {
         out += c;
     }
     return out;
-}
-
-void UnlockGame::remap(CloneMap& m) {
-    m.remap(hControl);
-    m.remap(myDisplay);
-    m.remap(_TxtQuestion);
-    for (auto& r : _TxtAnswer) m.remap(r);
-    for (auto& r : _ImgAnswer) m.remap(r);
-    for (auto& r : _IndiPro) m.remap(r);
-    m.remap(sfxSource);
 }
 
 }  // namespace ostrel

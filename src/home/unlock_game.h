@@ -17,7 +17,7 @@ namespace ostrel {
 
 class HomeControl;
 
-class UnlockGame : public Behaviour<UnlockGame> {
+class UnlockGame : public Behaviour<UnlockGame, "UnlockGame"> {
 public:
     static constexpr int kQuestions = 7;
     static constexpr int kAnswers = 4;
@@ -45,8 +45,6 @@ public:
     std::array<std::vector<std::string>, kAnswers> _LibAnswer;
     bool libSetup = false;
     std::array<int, kQuestions> _LibCorrect{1, 2, 0, 0, 3, 2, 1};
-
-    void awake() override;
     void CallToPlay();
     void UserAnswer(int uPick);
     void QuitToMenu();
@@ -54,8 +52,13 @@ public:
     // Which colour of _Clr each mark shows, as digits ("0222222"): harness.
     std::string marks() const;
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "UnlockGame"; }
+    template <class F>
+    void fields(F& f) {
+        f.computed("marks", [this] { return marks(); });
+        f.field("myProgress", myProgress);
+        f.field("uCanPick", uCanPick);
+        f.refs(hControl, myDisplay, _TxtQuestion, _TxtAnswer, _ImgAnswer, _IndiPro, sfxSource);
+    }
 
 private:
     void libSetupIfNeeded();

@@ -84,7 +84,7 @@ private:
 };
 
 // A controller that counts the messages it is sent.
-class Listener : public Behaviour<Listener> {
+class Listener : public Behaviour<Listener, "Listener"> {
 public:
     std::map<std::string, int> got;
     std::vector<MessageArg> args;

@@ -9,13 +9,13 @@ namespace ostrel::test {
 namespace {
 
 // Daily-mission stand-ins counting what the home screen asks of them.
-struct FakeMissions : Behaviour<FakeMissions>, DailyMissionService {
+struct FakeMissions : Behaviour<FakeMissions, "FakeMissions">, DailyMissionService {
     static inline int inits = 0, draws = 0;
     void CallInit() override { ++inits; }
     bool NewMissionsForToday() override { return ++draws == 1; }  // a new day on the first visit only
     bool AMissionCompleted(int) override { return false; }
 };
-struct FakeDialog : Behaviour<FakeDialog>, DailyMissionDialog {
+struct FakeDialog : Behaviour<FakeDialog, "FakeDialog">, DailyMissionDialog {
     int shows = 0, checks = 0;
     void CallShowDialog() override { ++shows; }
     void CheckIndicators() override { ++checks; }

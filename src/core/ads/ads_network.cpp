@@ -10,10 +10,6 @@ namespace ostrel {
 const std::string AdsNetwork::_MSGOnSuccesReward = "WatchRewardSuccess";
 const std::string AdsNetwork::_MSGOnSkipReward = "SkippedTheReward";
 
-void AdsNetwork::awake() {
-    publish("subscribed", subscribed_);
-}
-
 // The object lives for the whole run, so this happens once. The stand-in
 // service reports each video's outcome through the call handed to it, so
 // subscribing means routing every outcome through onRewardOutcome.

@@ -17,14 +17,12 @@
 
 namespace ostrel {
 
-class AdsNetwork : public Behaviour<AdsNetwork> {
+class AdsNetwork : public Behaviour<AdsNetwork, "AdsNetwork"> {
 public:
     static const std::string _MSGOnSuccesReward;  // "WatchRewardSuccess"
     static const std::string _MSGOnSkipReward;    // "SkippedTheReward"
 
     Ref<GameObject> _GetRewardOBJ;  // receiver of the current rewarded video's outcome
-
-    void awake() override;
     void start() override;
 
     // Shows an interstitial when one is ready. `delay` is accepted and unused.
@@ -40,8 +38,11 @@ public:
     // AdsNetwork; the home screen calls it once a run.
     static AdsNetwork* createServiceObject();
 
-    void remap(CloneMap& m) override { m.remap(_GetRewardOBJ); }
-    const char* typeName() const override { return "AdsNetwork"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("subscribed", subscribed_);
+        f.refs(_GetRewardOBJ);
+    }
 
 private:
     void onRewardOutcome(bool completed);

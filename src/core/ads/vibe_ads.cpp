@@ -5,11 +5,6 @@
 
 namespace ostrel {
 
-void VibeAds::awake() {
-    publish("aCount", aCount);
-    publish("stepToShow", stepToShow);
-}
-
 void VibeAds::start() { _ADS = AdsNetwork::find(); }
 
 void VibeAds::CheckToShowAd() {

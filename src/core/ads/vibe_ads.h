@@ -7,19 +7,22 @@ namespace ostrel {
 
 class AdsNetwork;
 
-class VibeAds : public Behaviour<VibeAds> {
+class VibeAds : public Behaviour<VibeAds, "VibeAds"> {
 public:
     Ref<AdsNetwork> _ADS;  // found when the scene starts
     int aCount = 0;
     int stepToShow = 3;    // 0 or less: never by cadence
-
-    void awake() override;
     void start() override;
 
     void CheckToShowAd();
     void CallAdImmediately();
 
-    const char* typeName() const override { return "VibeAds"; }
-};
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(_ADS);
+        f.field("aCount", aCount);
+        f.field("stepToShow", stepToShow);
+    }};
 
 }  // namespace ostrel

@@ -9,12 +9,6 @@
 
 namespace ostrel {
 
-void EndGame::awake() {
-    publish("ldbID", ldbID);
-    publish("shownStars", shownStars);
-    publish("badgeShown", badgeShown);
-}
-
 void EndGame::showTheOver(int theScore) {
     // A replay inside the scene reuses this panel: clear what the last game
     // showed before showing this one's.
@@ -66,13 +60,5 @@ void EndGame::showTheOver(int theScore) {
 void EndGame::clickLeaderBoard() { utility::GameServices::showLeaderboard(ldbID); }
 
 void EndGame::clickAchive() { utility::GameServices::showAchievements(); }
-
-void EndGame::remap(CloneMap& m) {
-    m.remap(cScore);
-    m.remap(bScore);
-    m.remap(_Stars);
-    m.remap(_DLCompletion);
-    m.remap(theHost);
-}
 
 }  // namespace ostrel

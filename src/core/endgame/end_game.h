@@ -15,7 +15,7 @@
 
 namespace ostrel {
 
-class EndGame : public Behaviour<EndGame> {
+class EndGame : public Behaviour<EndGame, "EndGame"> {
 public:
     Ref<ui::Text> cScore;                  // this game's score line
     Ref<ui::Text> bScore;                  // the best-score line
@@ -24,8 +24,6 @@ public:
     Ref<ui::Image> theHost;                // decorative picture
     std::vector<std::shared_ptr<render::Sprite>> hArts;  // pictures theHost may show
     std::string ldbID;                     // "Leaderboard" + game number
-
-    void awake() override;
     // Called by the game once when it ends, before or while the panel shows.
     void showTheOver(int theScore);
     void clickLeaderBoard();
@@ -35,8 +33,13 @@ public:
     int shownStars = 0;
     bool badgeShown = false;
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "EndGame"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("ldbID", ldbID);
+        f.field("shownStars", shownStars);
+        f.field("badgeShown", badgeShown);
+        f.refs(cScore, bScore, _Stars, _DLCompletion, theHost);
+    }
 };
 
 }  // namespace ostrel

@@ -18,7 +18,6 @@ const std::string LifeManager::_LastTimeLostLife = "KeyLastTimeLostLife";
 const std::string LifeManager::kResumeMessage = "MakeResumeFromNoLife";
 
 void LifeManager::awake() {
-    publish("myLivesLeft", myLivesLeft);
     onMessage(AdsNetwork::_MSGOnSuccesReward, [this](const MessageArg&) { WatchRewardSuccess(); });
 }
 
@@ -141,16 +140,6 @@ void LifeManager::CLickCLose() {
         return;
     }
     if (GameObject* d = myDialog.get()) d->setActive(false);
-}
-
-void LifeManager::remap(CloneMap& m) {
-    for (auto& h : _HeartHeader) m.remap(h);
-    m.remap(_LifeRestore);
-    m.remap(myDialog);
-    m.remap(_StatusDialog);
-    m.remap(_NextLifeLabel);
-    m.remap(theGameControl);
-    m.remap(fManager);
 }
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/ads/ads_network.h"
 #include "platform/engine/clone_map.h"
 #include "platform/engine/object.h"
 #include "platform/ui/image.h"
@@ -14,10 +15,9 @@
 
 namespace ostrel {
 
-class AdsNetwork;
 class FlowerManager;
 
-class LifeManager : public Behaviour<LifeManager> {
+class LifeManager : public Behaviour<LifeManager, "LifeManager"> {
 public:
     static constexpr int theMaxLives = 5;
     static constexpr int restoreInterval = 120;     // seconds per life
@@ -52,8 +52,12 @@ public:
     // "{0:D2}:{1:D2}" of the minutes and seconds parts of a wait.
     static std::string format(double remaining);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "LifeManager"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("myLivesLeft", myLivesLeft);
+        f.refs(_ADS, _HeartHeader, _LifeRestore, myDialog, _StatusDialog, _NextLifeLabel, theGameControl,
+               fManager);
+    }
 
 private:
     void regenerate();

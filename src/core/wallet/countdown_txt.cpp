@@ -9,8 +9,6 @@ namespace ostrel {
 
 void CountdownTxt::awake() {
     if (!myDisplay) myDisplay = gameObject().get<ui::Text>();
-    publish("imCounting", imCounting);
-    publish("imFree", imFree);
 }
 
 std::string CountdownTxt::format(double remaining) {

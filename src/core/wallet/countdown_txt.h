@@ -11,7 +11,7 @@ namespace ostrel {
 
 class FlowerManager;
 
-class CountdownTxt : public Behaviour<CountdownTxt> {
+class CountdownTxt : public Behaviour<CountdownTxt, "CountdownTxt"> {
 public:
     Ref<ui::Text> myDisplay;    // default: the text on this object
     bool imCounting = false;
@@ -31,8 +31,13 @@ public:
     // "m:s" of a wait in seconds, each part without leading zeros.
     static std::string format(double remaining);
 
-    const char* typeName() const override { return "CountdownTxt"; }
 
+    template <class F>
+    void fields(F& f) {
+        f.field("imCounting", imCounting);
+        f.field("imFree", imFree);
+        f.refs(myDisplay, cManager);
+    }
 private:
     void showRemaining();
 };

@@ -35,9 +35,6 @@ std::optional<double> secondsSince(const std::string& key) {
 }  // namespace
 
 void FlowerManager::awake() {
-    publish("myCurrentCash", myCurrentCash);
-    publish("haveFreeCollect", haveFreeCollect);
-    publish("advideoAvai", advideoAvai);
     onMessage(AdsNetwork::_MSGOnSuccesReward, [this](const MessageArg&) { WatchRewardSuccess(); });
 }
 
@@ -154,16 +151,5 @@ void FlowerManager::showCash() {
 }
 
 void FlowerManager::storeCash() { MyUtils::updateSaveInt(cashKey, myCurrentCash); }
-
-void FlowerManager::remap(CloneMap& m) {
-    m.remap(displayCash);
-    m.remap(_SignCollect);
-    m.remap(_DialogCollect);
-    m.remap(_BTNReward);
-    m.remap(_WaitingFree);
-    m.remap(_WaitingReward);
-    m.remap(_ValOfFree);
-    m.remap(_ValOfRew);
-}
 
 }  // namespace ostrel

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ads/ads_network.h"
 #include "platform/engine/clone_map.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 
 namespace ostrel {
 
-class AdsNetwork;
 class CountdownTxt;
 
-class FlowerManager : public Behaviour<FlowerManager> {
+class FlowerManager : public Behaviour<FlowerManager, "FlowerManager"> {
 public:
     static const std::string cashKey;      // "CashSave"
     static const std::string _LastFree;    // "LastTimeIGetFree"
@@ -54,8 +54,14 @@ public:
     void ShowFreeGift(bool ready, float wait);
     void ShowVideoOffer(bool ready, float wait);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "FlowerManager"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("myCurrentCash", myCurrentCash);
+        f.field("haveFreeCollect", haveFreeCollect);
+        f.field("advideoAvai", advideoAvai);
+        f.refs(_ADS, displayCash, _SignCollect, _DialogCollect, _BTNReward, _WaitingFree, _WaitingReward,
+               _ValOfFree, _ValOfRew);
+    }
 
 private:
     void showCash();

@@ -9,11 +9,6 @@ namespace ostrel {
 void AutoLoadPhoto::awake() {
     loadSeq_ = 0;
     request_.reset();
-    publish("theURL", theURL);
-    publish("_ReloadWhenTap", _ReloadWhenTap);
-    publish("loading", [this] { return loading() ? std::string("true") : std::string("false"); });
-    publish("photoWidth", [this] { return std::to_string(theTexture2D ? theTexture2D->width() : 0); });
-    publish("photoHeight", [this] { return std::to_string(theTexture2D ? theTexture2D->height() : 0); });
 }
 
 void AutoLoadPhoto::onEnable() {
@@ -103,13 +98,6 @@ void AutoLoadPhoto::TapOnReload() {
 
 void AutoLoadPhoto::ClickCallViewFull() {
     sendMessage(_FullTargetOBJ.get(), viewFullMSG, theTexture2D, Receiver::Required);
-}
-
-void AutoLoadPhoto::remap(CloneMap& m) {
-    m.remap(_CTNLoading);
-    m.remap(_CTNFail);
-    m.remap(thePhoto);
-    m.remap(_FullTargetOBJ);
 }
 
 }  // namespace ostrel

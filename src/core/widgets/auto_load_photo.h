@@ -16,7 +16,7 @@
 
 namespace ostrel {
 
-class AutoLoadPhoto : public Behaviour<AutoLoadPhoto> {
+class AutoLoadPhoto : public Behaviour<AutoLoadPhoto, "AutoLoadPhoto"> {
 public:
     std::string theURL;
     bool _RunOnEnable = false;
@@ -41,8 +41,16 @@ public:
     void ClickCallViewFull();
 
     bool loading() const;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "AutoLoadPhoto"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.computed("loading", [this] { return loading() ? std::string("true") : std::string("false"); });
+        f.computed("photoWidth", [this] { return std::to_string(theTexture2D ? theTexture2D->width() : 0); });
+        f.computed("photoHeight", [this] { return std::to_string(theTexture2D ? theTexture2D->height() : 0); });
+        f.field("theURL", theURL);
+        f.field("_ReloadWhenTap", _ReloadWhenTap);
+        f.refs(_CTNLoading, _CTNFail, thePhoto, _FullTargetOBJ);
+    }
 
 private:
     Task load();

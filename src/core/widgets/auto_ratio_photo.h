@@ -10,7 +10,7 @@
 
 namespace ostrel {
 
-class AutoRatioPhoto : public Behaviour<AutoRatioPhoto> {
+class AutoRatioPhoto : public Behaviour<AutoRatioPhoto, "AutoRatioPhoto"> {
 public:
     Ref<ui::RectTransform> theMaskRect;   // the frame
     Ref<ui::RectTransform> thePhotoRect;  // the photo inside it
@@ -19,11 +19,10 @@ public:
     // The covering size of a w x h image in a frame of the given size.
     static Vec2 coverSize(int w, int h, Vec2 frame);
 
-    void remap(CloneMap& m) override {
-        m.remap(theMaskRect);
-        m.remap(thePhotoRect);
+    template <class F>
+    void fields(F& f) {
+        f.refs(theMaskRect, thePhotoRect);
     }
-    const char* typeName() const override { return "AutoRatioPhoto"; }
 };
 
 }  // namespace ostrel

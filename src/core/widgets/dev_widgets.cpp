@@ -29,12 +29,21 @@ using ui::rectOf;
 const char* kPhoto = "gallery/photo0000.jpg";
 
 // The scene's controller: it receives the widgets' messages and shows them.
-class DevWidgetsControl : public Behaviour<DevWidgetsControl> {
+class DevWidgetsControl : public Behaviour<DevWidgetsControl, "DevWidgetsControl"> {
 public:
     int timeUps = 0, resumes = 0, resumeTaps = 0;
     std::string lastFullPhoto;
     Ref<ui::Text> status;
     Ref<TimerControl> timer;
+
+    template <class F>
+    void fields(F& f) {
+        f.field("timeUps", timeUps);
+        f.field("resumes", resumes);
+        f.field("resumeTaps", resumeTaps);
+        f.field("lastFullPhoto", lastFullPhoto);
+        f.refs(status, timer);
+    }
 
     // The countdown runs from the start, so the scene shows it at work.
     void start() override {
@@ -42,10 +51,6 @@ public:
     }
 
     void awake() override {
-        publish("timeUps", timeUps);
-        publish("resumes", resumes);
-        publish("resumeTaps", resumeTaps);
-        publish("lastFullPhoto", lastFullPhoto);
         onMessage(TimerControl::kTimeUpMessage, [this](const MessageArg&) {
             ++timeUps;
             say("Time is up!");
@@ -67,7 +72,6 @@ public:
     void say(const std::string& s) {
         if (ui::Text* t = status.get()) t->text = s;
     }
-    const char* typeName() const override { return "DevWidgetsControl"; }
 };
 
 GameObject* card(GameObject* parent, const std::string& name, const std::string& heading, float yTop, float h) {

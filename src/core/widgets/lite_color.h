@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-class LiteColor : public Behaviour<LiteColor> {
+class LiteColor : public Behaviour<LiteColor, "LiteColor"> {
 public:
     Ref<ui::Image> theImage;
     Color tgColor;
@@ -14,8 +14,11 @@ public:
     void CallChangeColor() {
         if (ui::Image* i = theImage.get()) i->color = tgColor;
     }
-    void remap(CloneMap& m) override { m.remap(theImage); }
-    const char* typeName() const override { return "LiteColor"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(theImage);
+    }
 };
 
 }  // namespace ostrel

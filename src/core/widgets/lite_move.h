@@ -7,13 +7,12 @@
 
 namespace ostrel {
 
-class LiteMove : public Behaviour<LiteMove> {
+class LiteMove : public Behaviour<LiteMove, "LiteMove"> {
 public:
     Vec2 theDestination;
     Event _EVAtEndMove;
 
     void CallToMove(float theDura);
-    const char* typeName() const override { return "LiteMove"; }
 
 private:
     Task moveThere(float theDura);

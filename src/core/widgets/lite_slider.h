@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-class LiteSlider : public Behaviour<LiteSlider> {
+class LiteSlider : public Behaviour<LiteSlider, "LiteSlider"> {
 public:
     Ref<ui::Slider> theSlide;
     float theValToAction = 0;
@@ -19,8 +19,10 @@ public:
     void start() override;
     void ValChangeListener();
 
-    void remap(CloneMap& m) override { m.remap(theSlide); }
-    const char* typeName() const override { return "LiteSlider"; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(theSlide);
+    }
 
 private:
     bool bound_ = false;

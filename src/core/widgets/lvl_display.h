@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-class LVLDisplay : public Behaviour<LVLDisplay> {
+class LVLDisplay : public Behaviour<LVLDisplay, "LVLDisplay"> {
 public:
     std::string theProgressKey;  // the game's progress key
     std::string totalLevel;      // the number of levels as shown
@@ -19,8 +19,10 @@ public:
     // Writes the label now (the builder calls it once the fields are set).
     void ShowLevel();
 
-    void remap(CloneMap& m) override { m.remap(label); }
-    const char* typeName() const override { return "LVLDisplay"; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(label);
+    }
 };
 
 }  // namespace ostrel

@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-class MyTrigger : public Behaviour<MyTrigger> {
+class MyTrigger : public Behaviour<MyTrigger, "MyTrigger"> {
 public:
     std::vector<Ref<GameObject>> correctOnes;
     bool hideReached = false;  // hide a right object once it entered
@@ -19,8 +19,10 @@ public:
     void onTriggerExit(GameObject& other) override;
     bool isCorrect(const GameObject& o) const;
 
-    void remap(CloneMap& m) override { m.remap(correctOnes); }
-    const char* typeName() const override { return "MyTrigger"; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(correctOnes);
+    }
 };
 
 }  // namespace ostrel

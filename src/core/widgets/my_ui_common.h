@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-class MyUICommon : public Behaviour<MyUICommon> {
+class MyUICommon : public Behaviour<MyUICommon, "MyUICommon"> {
 public:
     static const std::string kResumeMessage;  // "clickResume", a receiver is required
 
@@ -25,8 +25,6 @@ public:
     static void setQuitHandler(std::function<void()> handler);
     // The same quit, for screens that have no common-buttons component.
     static void quitTheApp();
-
-    const char* typeName() const override { return "MyUICommon"; }
 };
 
 }  // namespace ostrel

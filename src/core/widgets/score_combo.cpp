@@ -6,13 +6,6 @@
 
 namespace ostrel {
 
-void ScoreCombo::awake() {
-    publish("theScore", theScore);
-    publish("pointBase", pointBase);
-    publish("pointBonus", pointBonus);
-    publish("correctInARow", correctInARow);
-}
-
 int ScoreCombo::bonusFor(int n, int p) {
     int half = int(std::floor(0.5 * p));
     int b = 0;
@@ -58,11 +51,6 @@ void ScoreCombo::showScore() {
 
 void ScoreCombo::setCombo(const std::string& s) {
     if (ui::Text* t = txtCombo.get()) t->text = s;
-}
-
-void ScoreCombo::remap(CloneMap& m) {
-    m.remap(txtScore);
-    m.remap(txtCombo);
 }
 
 }  // namespace ostrel

@@ -12,7 +12,7 @@
 
 namespace ostrel {
 
-class ScoreCombo : public Behaviour<ScoreCombo> {
+class ScoreCombo : public Behaviour<ScoreCombo, "ScoreCombo"> {
 public:
     int theScore = 0;
     int pointBase = 3;
@@ -21,16 +21,20 @@ public:
     Ref<ui::Text> txtScore, txtCombo;  // optional
     bool andHaveSound = false;
     std::array<std::shared_ptr<const audio::Clip>, 2> sounds;  // right, wrong
-
-    void awake() override;
     void onAnswer(bool right);
     void CallReset();
 
     // The bonus of the n-th right answer in a row for base p.
     static int bonusFor(int n, int p);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "ScoreCombo"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("theScore", theScore);
+        f.field("pointBase", pointBase);
+        f.field("pointBonus", pointBonus);
+        f.field("correctInARow", correctInARow);
+        f.refs(txtScore, txtCombo);
+    }
 
 private:
     void showScore();

@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-class LiteRotate : public Behaviour<LiteRotate> {
+class LiteRotate : public Behaviour<LiteRotate, "LiteRotate"> {
 public:
     bool _KeepMoving = false;
     float theAng = -10;
@@ -16,28 +16,33 @@ public:
 
     void awake() override;
     void update() override;
-    void remap(CloneMap& m) override { m.remap(myRect); }
-    const char* typeName() const override { return "LiteRotate"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(myRect);
+    }
 };
 
-class LiteUIRotate : public Behaviour<LiteUIRotate> {
+class LiteUIRotate : public Behaviour<LiteUIRotate, "LiteUIRotate"> {
 public:
     bool keepRotating = true;
     float theAng = 3;
     Ref<ui::RectTransform> theRect;
 
     void lateUpdate() override;
-    void remap(CloneMap& m) override { m.remap(theRect); }
-    const char* typeName() const override { return "LiteUIRotate"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(theRect);
+    }
 };
 
-class OBJRotate : public Behaviour<OBJRotate> {
+class OBJRotate : public Behaviour<OBJRotate, "OBJRotate"> {
 public:
     bool keepRotating = true;
     float theAng = 3;
 
     void update() override;
-    const char* typeName() const override { return "OBJRotate"; }
 };
 
 }  // namespace ostrel

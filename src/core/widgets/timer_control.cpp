@@ -6,12 +6,6 @@ namespace ostrel {
 
 const std::string TimerControl::kTimeUpMessage = "onTimeUp";
 
-void TimerControl::awake() {
-    publish("counting", counting);
-    publish("totalTime", totalTime);
-    publish("remaining", [this] { return std::to_string(counting ? remaining() : 0.0); });
-}
-
 void TimerControl::start() {
     if (ui::RectTransform* bar = theScale.get()) fullScale = bar->size().x;
 }
@@ -84,13 +78,6 @@ void TimerControl::timeUp() {
     counting = false;
     paused_ = false;
     sendMessage(theControl.get(), kTimeUpMessage, {}, Receiver::Required);
-}
-
-void TimerControl::remap(CloneMap& m) {
-    m.remap(theControl);
-    m.remap(theScale);
-    m.remap(radialTimer);
-    m.remap(txtCount);
 }
 
 }  // namespace ostrel

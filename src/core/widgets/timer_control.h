@@ -12,7 +12,7 @@
 
 namespace ostrel {
 
-class TimerControl : public Behaviour<TimerControl> {
+class TimerControl : public Behaviour<TimerControl, "TimerControl"> {
 public:
     static const std::string kTimeUpMessage;  // "onTimeUp", a receiver is required
     static constexpr double kPenaltySlack = 1e-5;  // seconds: float rounding of "the remaining time"
@@ -26,8 +26,6 @@ public:
     double endTime = 0;               // engine seconds
     double pauseTime = 0;             // engine seconds
     bool counting = false;
-
-    void awake() override;
     void start() override;
     void update() override;
 
@@ -37,8 +35,14 @@ public:
     void penaltyTime(float amout);
 
     double remaining() const;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "TimerControl"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.computed("remaining", [this] { return std::to_string(counting ? remaining() : 0.0); });
+        f.field("counting", counting);
+        f.field("totalTime", totalTime);
+        f.refs(theControl, theScale, radialTimer, txtCount);
+    }
 
 private:
     void redraw();

@@ -16,18 +16,6 @@ std::string seconds(double s) {
 }
 }  // namespace
 
-void MyBugTest::awake() {
-    publish("LastSuccessLimit", LastSuccessLimit);
-    publish("checkedCount", checkedCount);
-    publish("okCount", okCount);
-    publish("failCount", failCount);
-    publish("songErrors", songErrors);
-    publish("songSuccesses", songSuccesses);
-    publish("runInBackground", runInBackground);
-    publish("rewardCheckRunning", rewardCheckRunning);
-    publish("songCheckRunning", songCheckRunning);
-}
-
 // The desktop build never pauses when its window loses focus, so keeping
 // the app running is only recorded here.
 void MyBugTest::start() { runInBackground = true; }

@@ -12,7 +12,7 @@
 
 namespace ostrel {
 
-class MyBugTest : public Behaviour<MyBugTest> {
+class MyBugTest : public Behaviour<MyBugTest, "MyBugTest"> {
 public:
     Ref<ui::Text> txtLOG;
     int totalReward = 726;       // photo numbers 0 to 725
@@ -28,15 +28,24 @@ public:
     int songErrors = 0, songSuccesses = 0;
     bool runInBackground = false;
     bool rewardCheckRunning = false, songCheckRunning = false;
-
-    void awake() override;
     void start() override;
 
     void LetCheckAllReward();
     void LetCheckAllSong();
 
-    void remap(CloneMap& m) override { m.remap(txtLOG); }
-    const char* typeName() const override { return "MyBugTest"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("LastSuccessLimit", LastSuccessLimit);
+        f.field("checkedCount", checkedCount);
+        f.field("okCount", okCount);
+        f.field("failCount", failCount);
+        f.field("songErrors", songErrors);
+        f.field("songSuccesses", songSuccesses);
+        f.field("runInBackground", runInBackground);
+        f.field("rewardCheckRunning", rewardCheckRunning);
+        f.field("songCheckRunning", songCheckRunning);
+        f.refs(txtLOG);
+    }
 
 private:
     Task checkRewards();

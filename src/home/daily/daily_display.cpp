@@ -14,13 +14,6 @@ void show(const Ref<GameObject>& o, bool on) {
 }
 }  // namespace
 
-void DailyDisplay::awake() {
-    publish("currentLoading", currentLoading);
-    publish("currentFileName", currentFileName);
-    publish("photoShown", photoShown);
-    publish("savedPath", savedPath);
-}
-
 DailyMission* DailyDisplay::missions() {
     // The home screen's service first; the object by name when the dialog
     // runs without a home screen (tests).
@@ -144,24 +137,6 @@ void DailyDisplay::ClickSavePhoto() {
 void DailyDisplay::ClickSharePhoto() {
     if (currentBytes.empty()) return;
     utility::shareImage(currentBytes, currentFileName, "From Ostrel with love");
-}
-
-void DailyDisplay::remap(CloneMap& m) {
-    m.remap(hControl);
-    m.remap(dmControl);
-    m.remap(myContainer);
-    m.remap(_DialogCTN);
-    m.remap(_RewardCTN);
-    m.remap(thePhoto);
-    m.remap(_PhotoLoading);
-    for (int i = 0; i < DailyMission::amountOfMission; ++i) {
-        m.remap(_txtMissions[i]);
-        m.remap(_IconPlay[i]);
-        m.remap(_IconCompletes[i]);
-        m.remap(_GameIcons[i]);
-    }
-    m.remap(hRemain);
-    m.remap(hIndi);
 }
 
 }  // namespace ostrel

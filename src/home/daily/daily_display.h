@@ -22,7 +22,7 @@ namespace ostrel {
 
 class HomeControl;
 
-class DailyDisplay : public Behaviour<DailyDisplay>, public DailyMissionDialog {
+class DailyDisplay : public Behaviour<DailyDisplay, "DailyDisplay">, public DailyMissionDialog {
 public:
     Ref<HomeControl> hControl;
     Ref<DailyMission> dmControl;   // taken from the home screen's service
@@ -46,7 +46,6 @@ public:
     bool photoShown = false;
     std::string savedPath;
 
-    void awake() override;
 
     void CallShowDialog() override;
     void CheckIndicators() override;
@@ -56,8 +55,14 @@ public:
     void ClickSavePhoto();
     void ClickSharePhoto();
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "DailyDisplay"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("currentLoading", currentLoading);
+        f.field("currentFileName", currentFileName);
+        f.field("photoShown", photoShown);
+        f.field("savedPath", savedPath);
+        f.refs(hControl, dmControl, myContainer, _DialogCTN, _RewardCTN, thePhoto, _PhotoLoading, _txtMissions, _IconPlay, _IconCompletes, _GameIcons, hRemain, hIndi);
+    }
 
 private:
     DailyMission* missions();

@@ -7,13 +7,6 @@ namespace {
 bool validOrder(int order) { return order >= 0 && order < DailyMission::amountOfMission; }
 }  // namespace
 
-void DailyMission::awake() {
-    publish("todayString", todayString);
-    publish("missionsAreReady", missionsAreReady);
-    publish("missions", [this] { return missionList(); });
-    publish("remain", [this] { return std::to_string(RemainMissionNumb()); });
-}
-
 void DailyMission::CallInit() { todayString = MyUtils::CheckDate(); }
 
 bool DailyMission::NewMissionsForToday() {

@@ -12,7 +12,7 @@
 
 namespace ostrel {
 
-class DailyMission : public Behaviour<DailyMission>, public DailyMissionService {
+class DailyMission : public Behaviour<DailyMission, "DailyMission">, public DailyMissionService {
 public:
     static constexpr int amountOfMission = 3;
     int totalReward = 642;
@@ -31,8 +31,6 @@ public:
     static inline const std::string _KLastCompletion = "LastDayICompleted";
     static inline const std::string _KLastReward = "TheLastRewardOrder";
 
-    void awake() override;
-
     void CallInit() override;
     bool NewMissionsForToday() override;
     bool AMissionCompleted(int gID) override;
@@ -44,7 +42,14 @@ public:
 
     // Today's games as "a,b,c" (harness).
     std::string missionList() const;
-    const char* typeName() const override { return "DailyMission"; }
-};
+
+
+    template <class F>
+    void fields(F& f) {
+        f.computed("missions", [this] { return missionList(); });
+        f.computed("remain", [this] { return std::to_string(RemainMissionNumb()); });
+        f.field("todayString", todayString);
+        f.field("missionsAreReady", missionsAreReady);
+    }};
 
 }  // namespace ostrel

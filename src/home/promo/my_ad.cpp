@@ -18,9 +18,6 @@ void catchTaps(GameObject& banner, bool on) {
 }  // namespace
 
 void MyAd::awake() {
-    publish("myURL", myURL);
-    publish("iHaveLink", iHaveLink);
-    publish("shownKind", shownKind);
     // Set here rather than by the builder, so copies of a banner call
     // their own component.
     if (auto* b = gameObject().get<ui::Button>()) b->onClick = [this] { pickMe(); };
@@ -103,14 +100,6 @@ void MyAd::pickMe() {
         utility::openInAppBrowser(myURL);
     else
         utility::openInSystemBrowser(myURL);
-}
-
-void MyAd::remap(CloneMap& m) {
-    m.remap(_BannerGame);
-    m.remap(_BannerNews);
-    m.remap(_NewsThumb);
-    m.remap(_NewsTitls);
-    m.remap(_BannerNote);
 }
 
 }  // namespace ostrel

@@ -13,7 +13,7 @@
 
 namespace ostrel {
 
-class MyAd : public Behaviour<MyAd> {
+class MyAd : public Behaviour<MyAd, "MyAd"> {
 public:
     Ref<ui::Image> _BannerGame;    // the promotion picture
     Ref<GameObject> _BannerNews;   // the news layout
@@ -33,8 +33,13 @@ public:
     void ShowTheNews(std::shared_ptr<render::Sprite> thePhoto, const std::string& theTit, const std::string& theLink);
     void pickMe();
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "MyAd"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("myURL", myURL);
+        f.field("iHaveLink", iHaveLink);
+        f.field("shownKind", shownKind);
+        f.refs(_BannerGame, _BannerNews, _NewsThumb, _NewsTitls, _BannerNote);
+    }
 
 private:
     // The picture an image was built with, shown again when an item has none.

@@ -19,16 +19,6 @@ std::string member(const nlohmann::json& o, const char* key) {
 
 }  // namespace
 
-void MyPromotion::awake() {
-    publish("allShowCount", allShowCount);
-    publish("_ShowNewsCount", _ShowNewsCount);
-    publish("_ShowCRCount", _ShowCRCount);
-    publish("_initedNews", _initedNews);
-    publish("_initedCross", _initedCross);
-    publish("newsCount", [this] { return std::to_string(_NewsTitles.size()); });
-    publish("crossCount", [this] { return std::to_string(_CRAdCode.size()); });
-}
-
 // Once a run: the service object lives across scenes.
 void MyPromotion::start() {
     if (!tempSave::_AllGameAreUnlocked()) return;

@@ -18,7 +18,7 @@ namespace ostrel {
 
 class MyAd;
 
-class MyPromotion : public Behaviour<MyPromotion> {
+class MyPromotion : public Behaviour<MyPromotion, "MyPromotion"> {
 public:
     int allShowCount = 0;
     std::vector<std::string> _NewsTitles, _NewsLinks, _NewsThumbs;
@@ -31,8 +31,6 @@ public:
     bool _initedCross = false;
     std::string mySelf = "ostrelzori";
     static inline const std::string _CRKeyShow = "CrossPromotionShowCount";
-
-    void awake() override;
     void start() override;
 
     // Serves the next item into a banner.
@@ -42,8 +40,17 @@ public:
     void takeNewsFeed(const std::string& rss);
     void takePromotionList(const nlohmann::json& list);
 
-    const char* typeName() const override { return "MyPromotion"; }
 
+    template <class F>
+    void fields(F& f) {
+        f.computed("newsCount", [this] { return std::to_string(_NewsTitles.size()); });
+        f.computed("crossCount", [this] { return std::to_string(_CRAdCode.size()); });
+        f.field("allShowCount", allShowCount);
+        f.field("_ShowNewsCount", _ShowNewsCount);
+        f.field("_ShowCRCount", _ShowCRCount);
+        f.field("_initedNews", _initedNews);
+        f.field("_initedCross", _initedCross);
+    }
 private:
     Task downloadNews();
     Task downloadPromotions();

@@ -25,17 +25,4 @@ void VTChartItem::ShowMeRight(int mTYPE, int thePosi, const std::string& theProd
     }
 }
 
-void VTChartItem::remap(CloneMap& m) {
-    m.remap(_CTNMusic);
-    m.remap(_CTNVideo);
-    m.remap(_CTNPhoto);
-    m.remap(_PosiMusic);
-    m.remap(_PosiMV);
-    m.remap(_PosiPhoto);
-    m.remap(_TxtSongName);
-    m.remap(_TxtMVName);
-    m.remap(_MVThumb);
-    m.remap(_PhotoThumb);
-}
-
 }  // namespace ostrel::voting

@@ -13,7 +13,7 @@ class Text;
 
 namespace ostrel::voting {
 
-class VTChartItem : public Behaviour<VTChartItem> {
+class VTChartItem : public Behaviour<VTChartItem, "VTChartItem"> {
 public:
     Ref<GameObject> _CTNMusic, _CTNVideo, _CTNPhoto;
     Ref<ui::Text> _PosiMusic, _PosiMV, _PosiPhoto;
@@ -23,8 +23,10 @@ public:
     // mTYPE 0 song, 1 music video, 2 photo; thePhotoLink is a full address.
     void ShowMeRight(int mTYPE, int thePosi, const std::string& theProductName, const std::string& thePhotoLink);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "VTChartItem"; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(_CTNMusic, _CTNVideo, _CTNPhoto, _PosiMusic, _PosiMV, _PosiPhoto, _TxtSongName, _TxtMVName, _MVThumb, _PhotoThumb);
+    }
 };
 
 }  // namespace ostrel::voting

@@ -20,7 +20,7 @@
 
 namespace ostrel::voting {
 
-const char* fieldOfVotingName(FieldOfVoting f) {
+const char* nameOf(FieldOfVoting f) {
     switch (f) {
         case FieldOfVoting::BestSong: return "BestSong";
         case FieldOfVoting::BestMV: return "BestMV";
@@ -31,16 +31,6 @@ const char* fieldOfVotingName(FieldOfVoting f) {
 }
 
 void VTControl::awake() {
-    publish("CurrentField", CurrentField, fieldOfVotingName);
-    publish("_PickedMember", _PickedMember);
-    publish("canClickVote", canClickVote);
-    publish("_SusccessfulLoadPhotoCount", _SusccessfulLoadPhotoCount);
-    publish("currentRound", [this] { return std::to_string(bracket.currentRound()); });
-    publish("matchCount", [this] { return std::to_string(bracket.matchCount()); });
-    publish("recordCount", [this] { return std::to_string(bracket.records().size()); });
-    publish("versionAccepted", versionAccepted_);
-    publish("uploaded", uploaded_);
-    publish("uploadAttempts", uploadAttempts_);
     onMessage("ViewFullPhoto", [this](const MessageArg& a) {
         if (auto* t = std::any_cast<std::shared_ptr<render::Texture>>(&a)) ViewFullPhoto(*t);
     });
@@ -151,7 +141,7 @@ void VTControl::CallTheVoting(bool aNewTournament) {
 void VTControl::drawTournament() {
     std::vector<int> ids = drawEntries(listLength());
     if (ids.empty()) {
-        log::warn("voting: the list of " + std::string(fieldOfVotingName(CurrentField)) + " is too short to draw");
+        log::warn("voting: the list of " + std::string(nameOf(CurrentField)) + " is too short to draw");
         ShowTheMainMenu();
         return;
     }

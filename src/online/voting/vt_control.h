@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "core/ads/ads_network.h"
 #include "online/voting/bracket.h"
 #include "online/voting/chart_rows.h"
 #include "online/voting/elo.h"
 #include "online/voting/entry_lists.h"
 #include "online/voting/photo_loader.h"
+#include "online/voting/vt_chart_item.h"
 #include "platform/engine/object.h"
 #include "platform/net/http.h"
 #include "platform/render/texture.h"
 #include "platform/rtdb/rtdb.h"
 
 namespace ostrel {
-class AdsNetwork;
 namespace audio {
 class AudioSource;
 class Clip;
@@ -37,12 +38,10 @@ class Text;
 
 namespace ostrel::voting {
 
-class VTChartItem;
-
 enum class FieldOfVoting : std::int32_t { BestSong = 0, BestMV = 1, MemberRank = 2, BestPhoto = 3 };
-const char* fieldOfVotingName(FieldOfVoting f);
+const char* nameOf(FieldOfVoting f);
 
-class VTControl : public Component {
+class VTControl : public Behaviour<VTControl, "VTControl"> {
 public:
     struct ACompetitor {
         int myVotingID = 0;
@@ -122,7 +121,25 @@ public:
     const ACompetitor* competitor(int id) const;
     bool versionAccepted() const { return versionAccepted_; }
 
-    const char* typeName() const override { return "VTControl"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("CurrentField", CurrentField);
+        f.field("_PickedMember", _PickedMember);
+        f.field("canClickVote", canClickVote);
+        f.field("_SusccessfulLoadPhotoCount", _SusccessfulLoadPhotoCount);
+        f.computed("currentRound", [this] { return std::to_string(bracket.currentRound()); });
+        f.computed("matchCount", [this] { return std::to_string(bracket.matchCount()); });
+        f.computed("recordCount", [this] { return std::to_string(bracket.records().size()); });
+        f.field("versionAccepted", versionAccepted_);
+        f.field("uploaded", uploaded_);
+        f.field("uploadAttempts", uploadAttempts_);
+        f.refs(_AllContainer, _MainMenu, _DialogPick, _CTNTournament, _CTNVoting, _CTNResult, _DTitle,
+               _DInstruct, _VTSong, _VTMV, _VTPhoto, _OCVSongs, _OCVMV, _OCVPhoto, _OppsCanvas, _OppSongNames,
+               _OppMVNames, _OppMVScreenshots, _OppMemberPhotos, _VTIntroText, _VTMatchLabel, _VTProgress,
+               _ResContentContainer, _PRFAround, _ResScroll, _Loading, _UploadingVotes, _CTNChart,
+               _PRFCharItem, _CTNFullPhoto, _ChartContentContainer, _TxtChartTitle, _ChartScroll,
+               fullViewPhoto, _ChartPoolObjects, _AMA, mPlayer, sfxPlayer);
+    }
 
 private:
     Task CheckOnStart();

@@ -18,19 +18,4 @@ void VTResultMatch::CheckContainer(int mType, int wonORder) {
         if (cards[k]) cards[k]->alpha = k == wonORder ? 1.f : kLoserAlpha;
 }
 
-void VTResultMatch::remap(CloneMap& m) {
-    m.remap(_CTNMusic);
-    m.remap(_CTNVideo);
-    m.remap(_CTNPhoto);
-    for (int k = 0; k < 2; ++k) {
-        m.remap(_SongName[k]);
-        m.remap(_SongCanvas[k]);
-        m.remap(_MVCanvas[k]);
-        m.remap(_PhotoCanvas[k]);
-        m.remap(_MVThumbnail[k]);
-        m.remap(_PhotoThumbnails[k]);
-    }
-    m.remap(myRECT);
-}
-
 }  // namespace ostrel::voting

@@ -15,7 +15,7 @@ class Text;
 
 namespace ostrel::voting {
 
-class VTResultMatch : public Behaviour<VTResultMatch> {
+class VTResultMatch : public Behaviour<VTResultMatch, "VTResultMatch"> {
 public:
     static constexpr float kSongHeight = 80, kPictureHeight = 150;
     static constexpr float kLoserAlpha = 0.3f;
@@ -29,8 +29,10 @@ public:
     // mType 0 song, 1 music video, 2 photo.
     void CheckContainer(int mType, int wonORder);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "VTResultMatch"; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(_CTNMusic, _CTNVideo, _CTNPhoto, _SongName, _SongCanvas, _MVCanvas, _PhotoCanvas, _MVThumbnail, _PhotoThumbnails, myRECT);
+    }
 };
 
 }  // namespace ostrel::voting

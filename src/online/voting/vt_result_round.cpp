@@ -37,10 +37,4 @@ void VTResultRound::RectUpdate() {
     ui::rectOf(&gameObject())->setHeight(myMatchContainer->size().y + kTitleSpace);
 }
 
-void VTResultRound::remap(CloneMap& m) {
-    m.remap(myRoundName);
-    m.remap(myMatchContainer);
-    m.remap(_PRFMatchItem);
-}
-
 }  // namespace ostrel::voting

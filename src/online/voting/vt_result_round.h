@@ -15,7 +15,7 @@ class Text;
 
 namespace ostrel::voting {
 
-class VTResultRound : public Behaviour<VTResultRound> {
+class VTResultRound : public Behaviour<VTResultRound, "VTResultRound"> {
 public:
     static constexpr float kTitleSpace = 60;  // the round block is this much taller than its matches
 
@@ -28,8 +28,10 @@ public:
                             const std::array<std::shared_ptr<render::Sprite>, 2>& thumbnails);
     void RectUpdate();
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "VTResultRound"; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(myRoundName, myMatchContainer, _PRFMatchItem);
+    }
 };
 
 }  // namespace ostrel::voting

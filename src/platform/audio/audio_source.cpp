@@ -18,7 +18,7 @@ AudioSource::AudioSource() : voice_(std::make_shared<Voice>()) {
 }
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour<AudioSource>(o),
+    : Behaviour(o),
       playOnAwake(o.playOnAwake),
       clip_(o.clip_),
       voice_(std::make_shared<Voice>()),

@@ -12,7 +12,7 @@ namespace ostrel::audio {
 
 struct Voice;
 
-class AudioSource : public Behaviour<AudioSource> {
+class AudioSource : public Behaviour<AudioSource, "AudioSource"> {
 public:
     AudioSource();
     // A copy takes the settings (clip, pitch, volume, loop), not the playback.
@@ -49,7 +49,6 @@ public:
     void start() override;
     void onEnable() override;
     void onDisable() override;  // a hidden source stops
-    const char* typeName() const override { return "AudioSource"; }
 
 private:
     void startVoiceLocked(double fromFrame);

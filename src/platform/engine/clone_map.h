@@ -1,7 +1,9 @@
 // Correspondence between an original object tree and its copy, used while
 // cloning to point references at the copy.
 #pragma once
+#include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/object.h"
 
@@ -38,6 +40,14 @@ public:
     }
     template <class T>
     void remap(std::vector<Ref<T>>& refs) const {
+        for (auto& r : refs) remap(r);
+    }
+    template <class T, size_t N>
+    void remap(std::array<Ref<T>, N>& refs) const {
+        for (auto& r : refs) remap(r);
+    }
+    template <class T, size_t N>
+    void remap(Ref<T> (&refs)[N]) const {
         for (auto& r : refs) remap(r);
     }
 

@@ -83,16 +83,20 @@ public:
 
     // Cloning. Components that can be copied are cloned by the Behaviour<>
     // base below; remap() turns references into the original tree into
-    // references into the copy.
+    // references into the copy (the fields a Behaviour declares).
     virtual std::unique_ptr<Component> cloneComponent() const { return nullptr; }
     virtual void remap(CloneMap&) {}
-    virtual const char* typeName() const { return "Component"; }
+    virtual const char* typeName() const = 0;
 
     // Engine internals.
     void engineTickSequences(Task::Phase phase);
     void engineTickInvokes();
     bool started_ = false;
     bool awoken_ = false;
+
+protected:
+    // Publishes the declared fields; called just before awake().
+    virtual void publishFields() {}
 
 private:
     friend class GameObject;
@@ -118,15 +122,93 @@ private:
     std::map<std::string, std::function<std::string()>> fields_;
 };
 
-// Base for components that can be cloned by copying their fields.
-template <class D>
-class Behaviour : public Component {
+// A component's type name, given as a template argument of Behaviour.
+template <size_t N>
+struct TypeName {
+    char text[N];
+    constexpr TypeName(const char (&s)[N]) {
+        for (size_t i = 0; i < N; ++i) text[i] = s[i];
+    }
+};
+
+// Declared fields. A component lists its fields once, in a member template
+// that the engine walks with different visitors:
+//
+//   template <class F> void fields(F& f) {
+//       f.field("currentState", currentState);  // published to the harness
+//       f.field("theScore", theScore);          // (int, float, bool, string, enum)
+//       f.computed("viewY", [this] { return ...; });
+//       f.refs(_Pregame, _PlayLayout, _Spawnner, _Spots);  // pointed into the copy on cloning
+//   }
+//
+// Published fields appear before awake() runs; references (Ref<T>, vectors
+// and arrays of them) are remapped in clones. An enum field is printed by
+// `nameOf(value)`, found beside the enum.
+class FieldPublisher {
 public:
+    explicit FieldPublisher(Component& c) : c_(c) {}
+    template <class T>
+    void field(const char* name, const T& v) {
+        if constexpr (std::is_enum_v<T>)
+            c_.publish(name, [&v] { return std::string(nameOf(v)); });
+        else
+            c_.publish(name, v);
+    }
+    void computed(const char* name, std::function<std::string()> read) { c_.publish(name, std::move(read)); }
+    template <class... R>
+    void refs(R&...) {}
+
+private:
+    Component& c_;
+};
+
+template <class Map>
+class FieldRemapper {
+public:
+    explicit FieldRemapper(Map& m) : m_(m) {}
+    template <class T>
+    void field(const char*, const T&) {}
+    template <class Fn>
+    void computed(const char*, Fn&&) {}
+    template <class... R>
+    void refs(R&... r) {
+        (m_.remap(r), ...);
+    }
+
+private:
+    Map& m_;
+};
+
+// Base for components: `class Ball : public Behaviour<Ball, "Ball">`. It
+// gives the type name, clones by copying the fields (when the class can be
+// copied), and publishes and remaps the fields the class declares. A class
+// that derives from another component class names it as Base.
+template <class D, TypeName Name, class Base = Component>
+class Behaviour : public Base {
+public:
+    using Base::Base;
     std::unique_ptr<Component> cloneComponent() const override {
         if constexpr (std::is_copy_constructible_v<D>)
             return std::make_unique<D>(static_cast<const D&>(*this));
         else
             return nullptr;
+    }
+    const char* typeName() const override { return Name.text; }
+    void remap(CloneMap& m) override {
+        Base::remap(m);
+        if constexpr (requires(D& d, FieldRemapper<CloneMap>& v) { d.fields(v); }) {
+            FieldRemapper<CloneMap> v(m);
+            static_cast<D*>(this)->fields(v);
+        }
+    }
+
+protected:
+    void publishFields() override {
+        Base::publishFields();
+        if constexpr (requires(D& d, FieldPublisher& v) { d.fields(v); }) {
+            FieldPublisher v(*this);
+            static_cast<D*>(this)->fields(v);
+        }
     }
 };
 
@@ -142,3 +224,6 @@ int missingReceiverCount();
 void setMissingReceiverHook(std::function<void(const std::string& message, const std::string& target)> hook);
 
 }  // namespace ostrel
+
+// The clone map is complete wherever a component class is declared.
+#include "platform/engine/clone_map.h"

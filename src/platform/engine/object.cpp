@@ -189,6 +189,7 @@ Component* GameObject::attachAsleep(std::unique_ptr<Component> c) {
 
 void GameObject::wake(Component* raw) {
     raw->awoken_ = true;
+    raw->publishFields();
     raw->awake();
     if (raw->isActiveAndEnabled()) raw->onEnable();
 }

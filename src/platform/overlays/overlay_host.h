@@ -8,11 +8,10 @@
 
 namespace ostrel::overlays {
 
-class OverlayHost : public Component {
+class OverlayHost : public Behaviour<OverlayHost, "OverlayHost"> {
 public:
     void awake() override;
     void update() override;
-    const char* typeName() const override { return "OverlayHost"; }
 
 private:
     void syncDialog();

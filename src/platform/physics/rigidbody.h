@@ -16,7 +16,7 @@ class Sim;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
-class Rigidbody2D : public Behaviour<Rigidbody2D> {
+class Rigidbody2D : public Behaviour<Rigidbody2D, "Rigidbody2D"> {
 public:
     BodyType bodyType() const { return type_; }
     void setBodyType(BodyType t);
@@ -63,7 +63,6 @@ public:
     void onDisable() override;
     void onDestroy() override;
     ~Rigidbody2D() override;
-    const char* typeName() const override { return "Rigidbody2D"; }
 
 private:
     friend class detail::Sim;

@@ -17,10 +17,6 @@ void BoxCollider2D::setSize(Vec2 s) {
     markDirty();
 }
 
-std::unique_ptr<Component> BoxCollider2D::cloneComponent() const {
-    return std::make_unique<BoxCollider2D>(*this);
-}
-
 void BoxCollider2D::buildFixtures(b2Body& body, Vec2 scale, b2FixtureDef& def) {
     float hx = std::fabs(size_.x * scale.x) / 2, hy = std::fabs(size_.y * scale.y) / 2;
     if (hx < kMinExtent || hy < kMinExtent) return;
@@ -33,10 +29,6 @@ void BoxCollider2D::buildFixtures(b2Body& body, Vec2 scale, b2FixtureDef& def) {
 void CircleCollider2D::setRadius(float r) {
     radius_ = r;
     markDirty();
-}
-
-std::unique_ptr<Component> CircleCollider2D::cloneComponent() const {
-    return std::make_unique<CircleCollider2D>(*this);
 }
 
 void CircleCollider2D::buildFixtures(b2Body& body, Vec2 scale, b2FixtureDef& def) {
@@ -52,10 +44,6 @@ void CircleCollider2D::buildFixtures(b2Body& body, Vec2 scale, b2FixtureDef& def
 void EdgeCollider2D::setPoints(std::vector<Vec2> pts) {
     points_ = std::move(pts);
     markDirty();
-}
-
-std::unique_ptr<Component> EdgeCollider2D::cloneComponent() const {
-    return std::make_unique<EdgeCollider2D>(*this);
 }
 
 // One two-sided edge per segment: Box2D's chains collide from one side only.

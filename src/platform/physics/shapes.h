@@ -7,12 +7,10 @@
 
 namespace ostrel::physics {
 
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D : public Behaviour<BoxCollider2D, "BoxCollider2D", Collider2D> {
 public:
     Vec2 size() const { return size_; }
     void setSize(Vec2 s);
-    std::unique_ptr<Component> cloneComponent() const override;
-    const char* typeName() const override { return "BoxCollider2D"; }
 
 protected:
     void buildFixtures(b2Body& body, Vec2 scale, b2FixtureDef& def) override;
@@ -21,13 +19,11 @@ private:
     Vec2 size_{1, 1};
 };
 
-class CircleCollider2D : public Collider2D {
+class CircleCollider2D : public Behaviour<CircleCollider2D, "CircleCollider2D", Collider2D> {
 public:
     float radius() const { return radius_; }
     // Scaled by the larger of |scale x| and |scale y|.
     void setRadius(float r);
-    std::unique_ptr<Component> cloneComponent() const override;
-    const char* typeName() const override { return "CircleCollider2D"; }
 
 protected:
     void buildFixtures(b2Body& body, Vec2 scale, b2FixtureDef& def) override;
@@ -36,12 +32,10 @@ private:
     float radius_ = 0.5f;
 };
 
-class EdgeCollider2D : public Collider2D {
+class EdgeCollider2D : public Behaviour<EdgeCollider2D, "EdgeCollider2D", Collider2D> {
 public:
     const std::vector<Vec2>& points() const { return points_; }
     void setPoints(std::vector<Vec2> pts);
-    std::unique_ptr<Component> cloneComponent() const override;
-    const char* typeName() const override { return "EdgeCollider2D"; }
 
 protected:
     void buildFixtures(b2Body& body, Vec2 scale, b2FixtureDef& def) override;

@@ -9,7 +9,7 @@
 
 namespace ostrel::render {
 
-class Camera : public Behaviour<Camera> {
+class Camera : public Behaviour<Camera, "Camera"> {
 public:
     float orthographicSize = 5;    // world units, half the view height
     Color background{0.55f, 0.78f, 0.98f, 1.f};
@@ -30,7 +30,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
-    const char* typeName() const override { return "Camera"; }
 };
 
 }  // namespace ostrel::render

@@ -16,7 +16,7 @@ std::vector<SpriteRenderer*>& registry() {
 
 SpriteRenderer::SpriteRenderer() { registry().push_back(this); }
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
-    : Behaviour<SpriteRenderer>(o),
+    : Behaviour(o),
       sprite(o.sprite),
       color(o.color),
       sortingOrder(o.sortingOrder),

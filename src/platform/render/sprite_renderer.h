@@ -12,7 +12,7 @@ namespace ostrel::render {
 
 class Camera;
 
-class SpriteRenderer : public Behaviour<SpriteRenderer> {
+class SpriteRenderer : public Behaviour<SpriteRenderer, "SpriteRenderer"> {
 public:
     std::shared_ptr<Sprite> sprite;
     Color color;                 // tint
@@ -36,7 +36,6 @@ public:
     bool containsWorldPoint(Vec2 p) const;
 
     static const std::vector<SpriteRenderer*>& all();
-    const char* typeName() const override { return "SpriteRenderer"; }
 };
 
 // The drawn sprite renderers in drawing order (bottom first).

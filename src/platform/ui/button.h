@@ -13,7 +13,7 @@ namespace ostrel::ui {
 
 class Graphic;
 
-class Button : public Behaviour<Button>, public PointerHandler {
+class Button : public Behaviour<Button, "Button">, public PointerHandler {
 public:
     std::function<void()> onClick;
     bool interactable = true;
@@ -34,8 +34,11 @@ public:
     void onPointerDown(PointerEvent&) override;
     void onPointerUp(PointerEvent&) override;
     void onPointerClick(PointerEvent&) override;
-    void remap(CloneMap& m) override { m.remap(targetGraphic); }
-    const char* typeName() const override { return "Button"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(targetGraphic);
+    }
 
 private:
     void applyTint();

@@ -74,7 +74,7 @@ Affine2 canvasToPixels() {
 }  // namespace
 
 Canvas::Canvas() { registry().push_back(this); }
-Canvas::Canvas(const Canvas& o) : Behaviour<Canvas>(o), sortingOrder(o.sortingOrder) { registry().push_back(this); }
+Canvas::Canvas(const Canvas& o) : Behaviour(o), sortingOrder(o.sortingOrder) { registry().push_back(this); }
 Canvas::~Canvas() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());

@@ -8,7 +8,7 @@
 
 namespace ostrel::ui {
 
-class Canvas : public Behaviour<Canvas> {
+class Canvas : public Behaviour<Canvas, "Canvas"> {
 public:
     int sortingOrder = 0;
 
@@ -16,7 +16,6 @@ public:
     Canvas(const Canvas& o);
     ~Canvas() override;
     void awake() override;
-    const char* typeName() const override { return "Canvas"; }
 
     // Shown outermost canvases, bottom first.
     static const std::vector<Canvas*>& ordered();  // valid until the next call
@@ -25,20 +24,18 @@ public:
 // Group transparency: alpha multiplies every graphic below; a group that is
 // not interactable disables buttons below it; one that does not block
 // raycasts lets taps through to what is underneath.
-class CanvasGroup : public Behaviour<CanvasGroup> {
+class CanvasGroup : public Behaviour<CanvasGroup, "CanvasGroup"> {
 public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
-    const char* typeName() const override { return "CanvasGroup"; }
 };
 
 // Clips the children to this element's rectangle (rotated with it); taps
 // outside it do not reach them.
-class Mask : public Behaviour<Mask> {
+class Mask : public Behaviour<Mask, "Mask"> {
 public:
     bool showGraphic = true;  // draw this element's own graphic
-    const char* typeName() const override { return "Mask"; }
 };
 
 // Sets up the UI: input routing at the start of each frame and drawing of

@@ -20,8 +20,6 @@ void Dropdown::awake() {
     list_ = nullptr;  // a copy does not share the original's open list
 }
 
-void Dropdown::remap(CloneMap& m) { m.remap(captionText); }
-
 bool Dropdown::setValue(int k, bool notify) {
     if (k < 0 || k >= int(options.size())) return false;
     bool changed = k != value_;

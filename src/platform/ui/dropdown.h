@@ -13,7 +13,7 @@ namespace ostrel::ui {
 
 class Text;
 
-class Dropdown : public Behaviour<Dropdown>, public PointerHandler {
+class Dropdown : public Behaviour<Dropdown, "Dropdown">, public PointerHandler {
 public:
     std::vector<std::string> options;
     std::function<void(int)> onChange;
@@ -34,8 +34,11 @@ public:
     GameObject* list() const { return list_.get(); }
 
     void onPointerClick(PointerEvent&) override;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "Dropdown"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(captionText);
+    }
 
 private:
     int value_ = 0;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/render/texture.h"
-#include "platform/ui/cloneable.h"
+#include "platform/engine/component.h"
 #include "platform/ui/graphic.h"
 
 namespace ostrel::ui {
@@ -14,7 +14,7 @@ namespace ostrel::ui {
 enum class FillMethod { None, Radial360, Horizontal, Vertical };
 enum class ImageShape { Rectangle, Ellipse };
 
-class Image : public Cloneable<Image, Graphic> {
+class Image : public Behaviour<Image, "Image", Graphic> {
 public:
     std::shared_ptr<render::Sprite> sprite;
     ImageShape shape = ImageShape::Rectangle;  // when there is no sprite
@@ -33,7 +33,6 @@ public:
     void draw(const DrawContext& ctx) override;
     // Sizes the element to the sprite's pixel size.
     void setNativeSize();
-    const char* typeName() const override { return "Image"; }
 };
 
 }  // namespace ostrel::ui

@@ -3,7 +3,7 @@
 // sizes itself to its children along its main axis (scroll contents do).
 #pragma once
 #include "platform/engine/component.h"
-#include "platform/ui/cloneable.h"
+#include "platform/engine/component.h"
 #include "platform/ui/text.h"
 
 namespace ostrel::ui {
@@ -26,7 +26,7 @@ protected:
 };
 
 // Cells of one size in rows (or columns), filled from the top left.
-class GridLayout : public Cloneable<GridLayout, LayoutGroup> {
+class GridLayout : public Behaviour<GridLayout, "GridLayout", LayoutGroup> {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
     Vec2 cellSize{100, 100};
@@ -36,7 +36,6 @@ public:
 
     void fit() override;
     void arrange() override;
-    const char* typeName() const override { return "GridLayout"; }
 
 private:
     void grid(int count, int& cols, int& rows) const;
@@ -54,24 +53,21 @@ protected:
     bool vertical_ = true;
 };
 
-class VerticalLayout : public Cloneable<VerticalLayout, LinearLayout> {
+class VerticalLayout : public Behaviour<VerticalLayout, "VerticalLayout", LinearLayout> {
 public:
     VerticalLayout() { vertical_ = true; }
-    const char* typeName() const override { return "VerticalLayout"; }
 };
-class HorizontalLayout : public Cloneable<HorizontalLayout, LinearLayout> {
+class HorizontalLayout : public Behaviour<HorizontalLayout, "HorizontalLayout", LinearLayout> {
 public:
     HorizontalLayout() { vertical_ = false; }
-    const char* typeName() const override { return "HorizontalLayout"; }
 };
 
 // Per-child settings for layout groups.
-class LayoutElement : public Behaviour<LayoutElement> {
+class LayoutElement : public Behaviour<LayoutElement, "LayoutElement"> {
 public:
     bool ignoreLayout = false;
     float preferredHeight = -1;  // -1 = the child's own size
     float preferredWidth = -1;
-    const char* typeName() const override { return "LayoutElement"; }
 };
 
 // Places the elements again now (after adding children, before measuring).

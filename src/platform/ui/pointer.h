@@ -2,7 +2,7 @@
 // in PointerHandler (or DragHandler) receives the presses and drags that
 // start on its object or on a child of it:
 //
-//   class Piece : public Behaviour<Piece>, public ui::DragHandler {
+//   class Piece : public Behaviour<Piece, "Piece">, public ui::DragHandler {
 //       void onDrag(ui::PointerEvent& e) override { ... e.worldPosition() ... }
 //   };
 //

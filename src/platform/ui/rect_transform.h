@@ -19,7 +19,7 @@ namespace ostrel::ui {
 
 using render::Rect;
 
-class RectTransform : public Behaviour<RectTransform> {
+class RectTransform : public Behaviour<RectTransform, "RectTransform"> {
 public:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -51,8 +51,6 @@ public:
     void moveBy(Vec2 delta);
     // Layout pass: writes the local position from the anchors.
     void place();
-
-    const char* typeName() const override { return "RectTransform"; }
 
 private:
     Vec2 lastWritten_;

@@ -15,8 +15,6 @@ void ScrollView::awake() {
     if (clip && !gameObject().get<Mask>()) gameObject().add<Mask>();
 }
 
-void ScrollView::remap(CloneMap& m) { m.remap(content); }
-
 Rect ScrollView::contentBounds() {
     auto* c = content.get();
     if (!c) return {};

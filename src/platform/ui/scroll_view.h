@@ -12,7 +12,7 @@ namespace ostrel::ui {
 class RectTransform;
 using render::Rect;
 
-class ScrollView : public Behaviour<ScrollView>, public PointerHandler {
+class ScrollView : public Behaviour<ScrollView, "ScrollView">, public PointerHandler {
 public:
     Ref<RectTransform> content;
     bool vertical = true, horizontal = false;
@@ -38,8 +38,11 @@ public:
     void onBeginDrag(PointerEvent& e) override;
     void onDrag(PointerEvent& e) override;
     void onEndDrag(PointerEvent& e) override;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "ScrollView"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(content);
+    }
 
 private:
     Rect contentBounds();            // content's box in this element's space

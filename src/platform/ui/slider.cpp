@@ -12,11 +12,6 @@ namespace ostrel::ui {
 
 void Slider::awake() { rectOf(&gameObject()); }
 
-void Slider::remap(CloneMap& m) {
-    m.remap(fillRect);
-    m.remap(handleRect);
-}
-
 float Slider::normalizedValue() const {
     return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.f;
 }

@@ -11,7 +11,7 @@ namespace ostrel::ui {
 
 class RectTransform;
 
-class Slider : public Behaviour<Slider>, public PointerHandler {
+class Slider : public Behaviour<Slider, "Slider">, public PointerHandler {
 public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
@@ -30,8 +30,11 @@ public:
     bool useDragThreshold() const override { return false; }
     void onPointerDown(PointerEvent& e) override;
     void onDrag(PointerEvent& e) override;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "Slider"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(fillRect, handleRect);
+    }
 
 private:
     void follow(const PointerEvent& e);

@@ -12,7 +12,7 @@ Text::Text() {
 
 // The drawn image is not copied: the copy draws its own.
 Text::Text(const Text& o)
-    : Cloneable<Text, Graphic>(o),
+    : Behaviour(o),
       text(o.text),
       fontSize(o.fontSize),
       bold(o.bold),

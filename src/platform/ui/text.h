@@ -7,7 +7,7 @@
 
 #include "platform/render/text.h"
 #include "platform/render/texture.h"
-#include "platform/ui/cloneable.h"
+#include "platform/engine/component.h"
 #include "platform/ui/graphic.h"
 
 namespace ostrel::ui {
@@ -18,7 +18,7 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight,
 };
 
-class Text : public Cloneable<Text, Graphic> {
+class Text : public Behaviour<Text, "Text", Graphic> {
 public:
     std::string text;
     int fontSize = 30;   // canvas units
@@ -38,7 +38,6 @@ public:
     // Size the text needs at the element's current width.
     Vec2 preferredSize() const;
     render::TextSettings settings() const;
-    const char* typeName() const override { return "Text"; }
 
 private:
     render::TextBlock block_;

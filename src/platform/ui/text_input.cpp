@@ -40,12 +40,6 @@ TextInput* TextInput::focused() { return focusRef().get(); }
 
 void TextInput::awake() { rectOf(&gameObject()); }
 
-void TextInput::remap(CloneMap& m) {
-    m.remap(textComponent);
-    m.remap(placeholder);
-    m.remap(caret);
-}
-
 void TextInput::activate() {
     if (!interactable || !groupsInteractable(&gameObject()) || isFocused()) return;
     if (TextInput* other = focused()) other->deactivate();

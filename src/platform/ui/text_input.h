@@ -12,7 +12,7 @@ namespace ostrel::ui {
 
 class Text;
 
-class TextInput : public Behaviour<TextInput>, public PointerHandler {
+class TextInput : public Behaviour<TextInput, "TextInput">, public PointerHandler {
 public:
     std::string text;
     std::function<void(const std::string&)> onChange;   // after every edit
@@ -36,8 +36,11 @@ public:
     static TextInput* focused();
 
     void onPointerClick(PointerEvent&) override;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "TextInput"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(textComponent, placeholder, caret);
+    }
 
 private:
     void edited(std::string next);

@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FakeMissions : Behaviour<FakeMissions>, MissionTracker {
+struct FakeMissions : Behaviour<FakeMissions, "FakeMissions">, MissionTracker {
     bool todays = true;
     int calls = 0;
     bool AMissionCompleted(int) override {

@@ -56,7 +56,7 @@ TEST_F(TimerTest, CountShowsWholeSecondsPlusOneAndTimeUpComesOnce) {
 
 TEST_F(TimerTest, StartedInsideAFrameItStillShowsTheLimit) {
     // A controller that starts the countdown during its own update.
-    struct Starter : Behaviour<Starter> {
+    struct Starter : Behaviour<Starter, "Starter"> {
         TimerControl* t = nullptr;
         bool done = false;
         void update() override {

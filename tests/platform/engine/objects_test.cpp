@@ -7,6 +7,7 @@ namespace {
 using ObjectTest = EngineTest;
 
 struct Lifecycle : Component {
+    const char* typeName() const override { return "Lifecycle"; }
     std::vector<std::string>* trace = nullptr;
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
@@ -65,7 +66,7 @@ TEST_F(ObjectTest, ReparentingKeepsWorldPlacementEvenWithFlatZScale) {
     EXPECT_EQ(b->parent(), nullptr);
 }
 
-struct Pointer : Behaviour<Pointer> {
+struct Pointer : Behaviour<Pointer, "Pointer"> {
     Ref<GameObject> target;
     Ref<Pointer> peer;
     int value = 0;
@@ -109,6 +110,7 @@ TEST_F(ObjectTest, RefsReadNullOnceTheObjectIsDestroyed) {
 TEST_F(ObjectTest, RequiredMessageWithoutReceiverIsReportedOthersAreDropped) {
     auto* o = GameObject::create("O");
     struct R : Component {
+        const char* typeName() const override { return "R"; }
         int got = 0;
         void awake() override {
             onMessage("clickResume", [this](const MessageArg&) { ++got; });
@@ -132,6 +134,7 @@ TEST_F(ObjectTest, RequiredMessageWithoutReceiverIsReportedOthersAreDropped) {
 
 TEST_F(ObjectTest, MessagesCarryValues) {
     struct Viewer : Component {
+        const char* typeName() const override { return "Viewer"; }
         std::string seen;
         void awake() override {
             onMessage("ViewFullPhoto",
@@ -166,11 +169,11 @@ TEST_F(ObjectTest, RandomDrawsKeepTheirBounds) {
 namespace ostrel::test {
 namespace {
 
-struct Shape : Behaviour<Shape> {
+struct Shape : Behaviour<Shape, "Shape"> {
     int width = 100;
 };
 // Like UI graphics: makes the sibling it needs when it wakes without one.
-struct NeedsShape : Behaviour<NeedsShape> {
+struct NeedsShape : Behaviour<NeedsShape, "NeedsShape"> {
     void awake() override {
         if (!gameObject().get<Shape>()) gameObject().add<Shape>();
     }

@@ -4,6 +4,7 @@ namespace ostrel::test {
 namespace {
 
 struct Loader : Component {
+    const char* typeName() const override { return "Loader"; }
     std::string next;
     bool loadedThisFrame = false;
     void update() override {

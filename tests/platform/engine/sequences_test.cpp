@@ -7,6 +7,7 @@ namespace ostrel::test {
 namespace {
 
 struct Script : Component {
+    const char* typeName() const override { return "Script"; }
     std::vector<std::string> trace;
     Task steps() {
         trace.push_back("a");
@@ -57,6 +58,7 @@ TEST_F(SequenceTest, ScaledWaitsStandStillAtTimeScaleZero) {
 
 TEST_F(SequenceTest, UnscaledWaitsRunAtTimeScaleZero) {
     struct U : Component {
+        const char* typeName() const override { return "U"; }
         bool done = false;
         Task run() {
             co_await waitUnscaled(1.f);
@@ -115,6 +117,7 @@ TEST_F(SequenceTest, EndOfFrameWaitResumesAfterLateUpdateOfTheSameFrame) {
 
 TEST_F(SequenceTest, ASequenceThatHidesItsOwnObjectStopsSafely) {
     struct Self : Component {
+        const char* typeName() const override { return "Self"; }
         int after = 0;
         Task run() {
             co_await nextFrame();
@@ -137,6 +140,7 @@ TEST_F(SequenceTest, WaitForAnAsynchronousOperation) {
         bool isDone() const { return finished; }
     };
     struct W : Component {
+        const char* typeName() const override { return "W"; }
         bool got = false;
         Task run(std::shared_ptr<Op> op) {
             co_await waitFor(op);

@@ -12,7 +12,7 @@ using fxpool::EffectPool;
 
 // An effect that counts its showings and, when asked, ends itself after a
 // number of frames, as an animation that finishes would.
-struct Burst : Behaviour<Burst> {
+struct Burst : Behaviour<Burst, "Burst"> {
     int* shown = nullptr;
     int framesToLive = 0;  // 0: never ends by itself
     int age = 0;

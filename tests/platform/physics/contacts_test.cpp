@@ -151,6 +151,7 @@ TEST_F(PhysicsTest, DynamicBodyLandsOnStaticGroundWithOneCollisionEnter) {
 
 // Destroys its own object from its first contact call.
 struct SelfDestroyer : Component {
+    const char* typeName() const override { return "SelfDestroyer"; }
     int* calls = nullptr;
     void onTriggerEnter(GameObject&) override {
         ++*calls;
@@ -191,6 +192,7 @@ TEST_F(PhysicsTest, ObjectDestroyedInItsOwnCallbackGetsNothingFurther) {
 
 // Hides or destroys the other object when touched.
 struct Smasher : Component {
+    const char* typeName() const override { return "Smasher"; }
     bool destroyOther = false;
     void onTriggerEnter(GameObject& other) override {
         if (destroyOther)

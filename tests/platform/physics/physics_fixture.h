@@ -39,6 +39,7 @@ protected:
 
 // Writes every contact call it gets as "TE:other", "TX:other", "CE:", "CX:".
 struct Recorder : Component {
+    const char* typeName() const override { return "Recorder"; }
     std::vector<std::string>* log = nullptr;
     std::vector<std::string> own;
     std::vector<std::string>& out() { return log ? *log : own; }

@@ -10,6 +10,7 @@ namespace {
 
 // Something with a colour and a size, as an image or a UI rectangle has.
 struct Panel : Component {
+    const char* typeName() const override { return "Panel"; }
     Color color{1, 0.5f, 0.25f, 1};
     Vec2 size{100, 50};
     int writes = 0;
@@ -182,6 +183,7 @@ TEST_F(TweenTest, LoopsRestartOrGoThereAndBack) {
 
 // A tween made in an update begins moving in the next frame.
 struct Starter : Component {
+    const char* typeName() const override { return "Starter"; }
     float v = 0;
     void start() override { value(&gameObject(), 0.25f, 0, 1, [this](float x) { v = x; }); }
 };

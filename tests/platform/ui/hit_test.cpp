@@ -175,7 +175,7 @@ TEST_F(HitTest, TapOnTheLabelReachesTheButton) {
     EXPECT_EQ(clicks, 1);
 }
 
-class Dragged : public Behaviour<Dragged>, public ui::DragHandler {
+class Dragged : public Behaviour<Dragged, "Dragged">, public ui::DragHandler {
 public:
     std::vector<std::string> calls;
     Vec3 lastWorld;

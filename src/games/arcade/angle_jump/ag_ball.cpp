@@ -9,11 +9,6 @@
 
 namespace ostrel {
 
-void AG_Ball::awake() {
-    publish("jumping", jumping);
-    publish("canJump", canJump);
-}
-
 // Launch: the planet under the ball stops, and the ball leaves it keeping the
 // direction the planet faced at the tap.
 void AG_Ball::update() {
@@ -51,12 +46,6 @@ void AG_Ball::fixedUpdate() {
         jumping = false;
         if (aControl) aControl->beginGameOver();
     }
-}
-
-void AG_Ball::remap(CloneMap& m) {
-    m.remap(aControl);
-    m.remap(_Sound);
-    m.remap(_Renderer);
 }
 
 }  // namespace ostrel

@@ -9,7 +9,7 @@ namespace ostrel {
 
 class AG_Control;
 
-class AG_Ball : public Behaviour<AG_Ball> {
+class AG_Ball : public Behaviour<AG_Ball, "AG_Ball"> {
 public:
     Ref<AG_Control> aControl;      // scene-set
     Vec3 jvector{0, 9.5f, 0};      // launch velocity in the ball's own axes, units per second
@@ -17,13 +17,15 @@ public:
     bool canJump = false;          // a tap now launches the ball
     Ref<audio::AudioSource> _Sound;            // played at launch (scene-set)
     Ref<render::SpriteRenderer> _Renderer;     // what the camera must see (scene-set)
-
-    void awake() override;
     void update() override;
     void fixedUpdate() override;
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "AG_Ball"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("jumping", jumping);
+        f.field("canJump", canJump);
+        f.refs(aControl, _Sound, _Renderer);
+    }
 };
 
 }  // namespace ostrel

@@ -16,9 +16,6 @@ constexpr float kGameOverDelay = 0.5f;  // seconds from the end of play to the e
 }
 
 void AG_Control::awake() {
-    publish("currentState", currentState, arcade::arcadeStateName);
-    publish("theScore", theScore);
-    publish("camDistance", camDistance);
     // Where the view stands (its height), for scripts.
     publish("viewY", [this] {
         char buf[32];
@@ -110,18 +107,6 @@ void AG_Control::ClickReplay() {
     stopSequence(overSequence_);
     arcade::clearForReplay(_PlayLayout.get(), _YouWin.get());
     setUp();
-}
-
-void AG_Control::remap(CloneMap& m) {
-    m.remap(_Pregame);
-    m.remap(_YouWin);
-    m.remap(_PlayLayout);
-    m.remap(_Loading);
-    m.remap(_TheBall);
-    m.remap(_DieFX);
-    m.remap(_MeetFX);
-    m.remap(_Spawnner);
-    m.remap(_Sound);
 }
 
 }  // namespace ostrel

@@ -18,7 +18,7 @@ using AGState = arcade::ArcadeState;
 
 class AG_Spawnner;
 
-class AG_Control : public Behaviour<AG_Control> {
+class AG_Control : public Behaviour<AG_Control, "AG_Control"> {
 public:
     AGState currentState = AGState::Loading;
     Ref<GameObject> _Pregame, _YouWin, _PlayLayout, _Loading;  // panels (scene-set)
@@ -46,8 +46,13 @@ public:
     void beginGameOver();
     render::Camera* camera() const { return cam_.get(); }
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "AG_Control"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("currentState", currentState);
+        f.field("theScore", theScore);
+        f.field("camDistance", camDistance);
+        f.refs(_Pregame, _YouWin, _PlayLayout, _Loading, _TheBall, _DieFX, _MeetFX, _Spawnner, _Sound);
+    }
 
 private:
     void setUp();

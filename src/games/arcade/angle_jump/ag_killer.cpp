@@ -18,6 +18,4 @@ void AG_Killer::onTriggerExit(GameObject& other) {
     if (_Spawn) _Spawn->ReuseThisPlanet(&other);
 }
 
-void AG_Killer::remap(CloneMap& m) { m.remap(_Spawn); }
-
 }  // namespace ostrel

@@ -10,14 +10,17 @@ namespace ostrel {
 
 class AG_Spawnner;
 
-class AG_Killer : public Behaviour<AG_Killer> {
+class AG_Killer : public Behaviour<AG_Killer, "AG_Killer"> {
 public:
     Ref<AG_Spawnner> _Spawn;  // scene-set
     std::string plnName = "Planet";
 
     void onTriggerExit(GameObject& other) override;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "AG_Killer"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(_Spawn);
+    }
 };
 
 }  // namespace ostrel

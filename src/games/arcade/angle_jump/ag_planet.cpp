@@ -12,13 +12,6 @@ constexpr float kSettleSeconds = 0.3f; // after landing, before the next tap cou
 const Vec3 kParkedAt{0, 0, -5};        // in the planet's axes, in front of it
 }  // namespace
 
-void AG_Planet::awake() {
-    publish("imActive", imActive);
-    publish("rAngle", rAngle);
-    publish("deadZone", deadZone);
-    publish("position", [this] { return arcade::fieldText(transform().localPosition); });
-}
-
 void AG_Planet::SetThisUp(Color TheCL, float theAG, std::shared_ptr<render::Sprite> theMem, bool imDead) {
     deadZone = imDead;
     auto* body = gameObject().get<render::SpriteRenderer>();
@@ -82,13 +75,6 @@ Task AG_Planet::GetTheBall(GameObject* ballObj) {
     ball->transform().localPosition = kParkedAt;
     if (auto* b = ball->get<AG_Ball>()) b->canJump = true;
     imActive = true;
-}
-
-void AG_Planet::remap(CloneMap& m) {
-    m.remap(aControl);
-    m.remap(_Mem);
-    m.remap(_Arrow);
-    m.remap(_Skull);
 }
 
 }  // namespace ostrel

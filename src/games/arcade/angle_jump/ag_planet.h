@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "games/arcade/frame/panels.h"
 #include "platform/engine/engine.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -10,7 +11,7 @@ namespace ostrel {
 
 class AG_Control;
 
-class AG_Planet : public Behaviour<AG_Planet> {
+class AG_Planet : public Behaviour<AG_Planet, "AG_Planet"> {
 public:
     Ref<AG_Control> aControl;               // set when the pool is created
     bool imActive = false;                  // spinning: the ball sits on it
@@ -19,16 +20,20 @@ public:
     Ref<GameObject> _Skull;                 // shown on a deadly planet
     float rAngle = 0;                       // degrees per second, + counter-clockwise
     bool deadZone = false;
-
-    void awake() override;
     void update() override;
     void onTriggerEnter(GameObject& other) override;
 
     void SetThisUp(Color TheCL, float theAG, std::shared_ptr<render::Sprite> theMem, bool imDead);
     Task GetTheBall(GameObject* ball);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "AG_Planet"; }
+    template <class F>
+    void fields(F& f) {
+        f.computed("position", [this] { return arcade::fieldText(transform().localPosition); });
+        f.field("imActive", imActive);
+        f.field("rAngle", rAngle);
+        f.field("deadZone", deadZone);
+        f.refs(aControl, _Mem, _Arrow, _Skull);
+    }
 };
 
 }  // namespace ostrel

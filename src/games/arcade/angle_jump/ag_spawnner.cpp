@@ -31,13 +31,6 @@ const Tier& tierFor(int spCount) {
 
 }  // namespace
 
-void AG_Spawnner::awake() {
-    publish("lastY", lastY);
-    publish("spCount", spCount);
-    publish("firstSetup", firstSetup);
-    publish("planetsCreated", planetsCreated_);
-}
-
 void AG_Spawnner::LetSetUp() {
     spCount = 0;
     if (firstSetup) {
@@ -102,13 +95,6 @@ Color AG_Spawnner::ARandomColorForMe() {
 std::shared_ptr<render::Sprite> AG_Spawnner::ARandomMember() {
     if (_MemberImage.empty()) return nullptr;
     return _MemberImage[size_t(Random::range(0, int(_MemberImage.size())))];
-}
-
-void AG_Spawnner::remap(CloneMap& m) {
-    m.remap(aControl);
-    m.remap(_Container);
-    m.remap(_ThePRF);
-    m.remap(_AllPlanet);
 }
 
 }  // namespace ostrel

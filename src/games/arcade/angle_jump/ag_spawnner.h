@@ -14,7 +14,7 @@ namespace ostrel {
 
 class AG_Control;
 
-class AG_Spawnner : public Behaviour<AG_Spawnner> {
+class AG_Spawnner : public Behaviour<AG_Spawnner, "AG_Spawnner"> {
 public:
     Ref<AG_Control> aControl;                                   // scene-set
     Ref<GameObject> _Container;                                 // parent of all planets (scene-set)
@@ -27,15 +27,19 @@ public:
     bool firstSetup = true;
     static constexpr int32_t poolAmount = 25;
     std::string plnName = "Planet";
-
-    void awake() override;
     void LetSetUp();
     void ReuseThisPlanet(GameObject* thePL);
     Color ARandomColorForMe();
     std::shared_ptr<render::Sprite> ARandomMember();
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "AG_Spawnner"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("lastY", lastY);
+        f.field("spCount", spCount);
+        f.field("firstSetup", firstSetup);
+        f.field("planetsCreated", planetsCreated_);
+        f.refs(aControl, _Container, _ThePRF, _AllPlanet);
+    }
 
 private:
     int planetsCreated_ = 0;  // published: the pool is made once per scene

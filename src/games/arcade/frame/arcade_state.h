@@ -8,7 +8,7 @@ namespace ostrel::arcade {
 
 enum class ArcadeState : int32_t { Loading = 0, Ready = 1, Playing = 2, Over = 3 };
 
-// The name the harness prints ("Ready").
-const char* arcadeStateName(ArcadeState s);
+// The name the harness prints ("Ready"); a published enum field is printed with it.
+const char* nameOf(ArcadeState s);
 
 }  // namespace ostrel::arcade

@@ -12,17 +12,16 @@
 
 namespace ostrel::arcade {
 
-class Burst : public Behaviour<Burst> {
+class Burst : public Behaviour<Burst, "Burst"> {
 public:
     float lifetime = 0.45f;  // seconds
     float fromScale = 0.4f, toScale = 1.6f;
 
     Burst() = default;
     // A copy finds its own renderers when it first plays.
-    Burst(const Burst& o) : Behaviour<Burst>(o), lifetime(o.lifetime), fromScale(o.fromScale), toScale(o.toScale) {}
+    Burst(const Burst& o) : Behaviour(o), lifetime(o.lifetime), fromScale(o.fromScale), toScale(o.toScale) {}
     void onEnable() override;
     void update() override;
-    const char* typeName() const override { return "Burst"; }
 
 private:
     float t_ = 0;

@@ -7,7 +7,7 @@
 
 namespace ostrel::arcade {
 
-const char* arcadeStateName(ArcadeState s) {
+const char* nameOf(ArcadeState s) {
     switch (s) {
         case ArcadeState::Loading: return "Loading";
         case ArcadeState::Ready: return "Ready";

@@ -21,7 +21,7 @@ constexpr int kEndCanvasOrder = 20;
 constexpr int kLoadingCanvasOrder = 30;
 
 // Shows an int in a text whenever it changes (no text work on other frames).
-class ScoreDisplay : public Behaviour<ScoreDisplay> {
+class ScoreDisplay : public Behaviour<ScoreDisplay, "ScoreDisplay"> {
 public:
     const int* score = nullptr;
     Ref<ui::Text> text;
@@ -31,13 +31,17 @@ public:
         text->text = std::to_string(shown_);
     }
     void onEnable() override { shown_ = -1; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(text);
+    }
 
 private:
     int shown_ = -1;
 };
 
 // Breathes a text's alpha so the player's eye goes to it.
-class Pulse : public Behaviour<Pulse> {
+class Pulse : public Behaviour<Pulse, "Pulse"> {
 public:
     Ref<ui::Text> text;
     float period = 1.4f;  // seconds
@@ -46,6 +50,10 @@ public:
         t_ += Time::unscaledDeltaTime();
         text->color.a = 0.55f + 0.45f * (0.5f + 0.5f * std::cos(t_ * 6.2831853f / period));
     }
+    template <class F>
+    void fields(F& f) {
+        f.refs(text);
+    }
 
 private:
     float t_ = 0;
@@ -53,7 +61,7 @@ private:
 
 // Stars behind the play field drift down at a fraction of the camera's
 // climb and wrap around, so height reads as depth.
-class StarDrift : public Behaviour<StarDrift> {
+class StarDrift : public Behaviour<StarDrift, "StarDrift"> {
 public:
     float factor = 0.25f;
     float span = 10;  // world units the stars repeat over

@@ -4,12 +4,11 @@
 
 namespace ostrel {
 
-class FTBBurst : public Behaviour<FTBBurst> {
+class FTBBurst : public Behaviour<FTBBurst, "FTBBurst"> {
 public:
     float seconds = 0.45f;
     float fromScale = 0.6f, toScale = 1.8f;
     void onEnable() override;
-    const char* typeName() const override { return "FTBBurst"; }
 };
 
 }  // namespace ostrel

@@ -96,9 +96,4 @@ Task FTBCatcher::RunShowQuality(int quality, int style) {
     obj->setActive(false);
 }
 
-void FTBCatcher::remap(CloneMap& m) {
-    m.remap(cFX);
-    m.remap(txtQuality);
-}
-
 }  // namespace ostrel

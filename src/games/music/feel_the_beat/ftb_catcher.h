@@ -18,7 +18,7 @@ namespace ostrel {
 class FTBPlay;
 class FTBNote;
 
-class FTBCatcher : public Behaviour<FTBCatcher> {
+class FTBCatcher : public Behaviour<FTBCatcher, "FTBCatcher"> {
 public:
     bool imTheShip = true;
     Ref<FTBPlay> pControl;
@@ -39,8 +39,10 @@ public:
     // 0 "perfect" below 15 units, 1 "good" below 25, 2 "ok" from 25 on.
     static int qualityOf(float distance);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "FTBCatcher"; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(pControl, cFX, txtQuality);
+    }
 
 private:
     Task RunShowQuality(int quality, int style);

@@ -4,8 +4,6 @@
 
 namespace ostrel {
 
-void FTBCItem::awake() { publish("myID", myID); }
-
 void FTBCItem::SetMeUp(int theID, const std::string& sName, int sCost, FTBControl* ctrl) {
     myID = theID;
     if (myTitle) myTitle->text = sName;
@@ -21,14 +19,6 @@ void FTBCItem::ChangeTheSongStatus(bool avai) {
 
 void FTBCItem::ClickMe() {
     if (cControl) cControl->PickASong(myID);
-}
-
-void FTBCItem::remap(CloneMap& m) {
-    m.remap(myTitle);
-    m.remap(myPrice);
-    m.remap(icDown);
-    m.remap(icPlay);
-    m.remap(priceTag);
 }
 
 }  // namespace ostrel

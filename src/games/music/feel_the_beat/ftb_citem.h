@@ -11,21 +11,23 @@ namespace ostrel {
 
 class FTBControl;
 
-class FTBCItem : public Behaviour<FTBCItem> {
+class FTBCItem : public Behaviour<FTBCItem, "FTBCItem"> {
 public:
     int myID = -1;
     Ref<ui::Text> myTitle, myPrice;
     Ref<GameObject> icDown, icPlay, priceTag;
     Ref<FTBControl> cControl;
 
-    void awake() override;
     void SetMeUp(int theID, const std::string& sName, int sCost, FTBControl* ctrl);
     // Downloaded: the play icon; otherwise the download icon and the price.
     void ChangeTheSongStatus(bool avai);
     void ClickMe();
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "FTBCItem"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("myID", myID);
+        f.refs(cControl, myTitle, myPrice, icDown, icPlay, priceTag);
+    }
 };
 
 }  // namespace ostrel

@@ -45,14 +45,10 @@ std::vector<std::string> loadFeelTheBeatSongs() {
     return titles;
 }
 
-void FTBControl::awake() {
-    publish("pickingItem", pickingItem);
-    publish("downloading", downloading);
-    publish("downloadedCount", [this] {
-        int n = 0;
-        for (bool b : _SongIsDownloaded) n += b;
-        return std::to_string(n);
-    });
+int FTBControl::downloadedCount() const {
+    int n = 0;
+    for (bool b : _SongIsDownloaded) n += b;
+    return n;
 }
 
 void FTBControl::start() {

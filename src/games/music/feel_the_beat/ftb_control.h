@@ -18,7 +18,7 @@ namespace ostrel {
 class FTBCItem;
 class FTBPlay;
 
-class FTBControl : public Behaviour<FTBControl> {
+class FTBControl : public Behaviour<FTBControl, "FTBControl"> {
 public:
     static constexpr int kSongCount = 35;
     static constexpr int priceOfASong = 40;
@@ -44,7 +44,6 @@ public:
     Ref<ui::Image> _DLBar[2];
     Ref<ui::Text> _DLBytes[2];
 
-    void awake() override;
     void start() override;
     void update() override;
 
@@ -68,8 +67,16 @@ public:
     static std::string boughtKey(int id) { return _BoughtKeyPrefix + std::to_string(id); }
     // "12.3 KB of 1.1 MB"; total 0 = not known yet.
     static std::string byteProgress(size_t received, size_t total);
+    int downloadedCount() const;
 
-    const char* typeName() const override { return "FTBControl"; }
+    template <class F>
+    void fields(F& f) {
+        f.computed("downloadedCount", [this] { return std::to_string(downloadedCount()); });
+        f.field("pickingItem", pickingItem);
+        f.field("downloading", downloading);
+        f.refs(_Collection, _DownloadDialog, _AllContainer, _Scroller, _ItemPrefab, fManager, pManager, _DLTitle,
+               _DLBar, _DLBytes);
+    }
 
 private:
     void startDownload();

@@ -4,11 +4,6 @@
 
 namespace ostrel {
 
-void FTBNote::awake() {
-    publish("imCatched", imCatched);
-    publish("myCurrentStyle", myCurrentStyle);
-}
-
 void FTBNote::ShowWhenCatch() {
     if (myORB) myORB->gameObject().setActive(false);
     if (myDecor) myDecor->gameObject().setActive(false);
@@ -42,15 +37,6 @@ void FTBNote::ChangeMyStyle(int style) {
         half->transform().localPosition = {0, 0, 0};
     }
     imCatched = false;
-}
-
-void FTBNote::remap(CloneMap& m) {
-    m.remap(myORB);
-    m.remap(myDecor);
-    m.remap(_LineLeft);
-    m.remap(_LineRight);
-    m.remap(_RLeft);
-    m.remap(_RRight);
 }
 
 }  // namespace ostrel

@@ -10,7 +10,7 @@
 
 namespace ostrel {
 
-class FTBNote : public Behaviour<FTBNote> {
+class FTBNote : public Behaviour<FTBNote, "FTBNote"> {
 public:
     static constexpr int kStyles = 5;
     Ref<render::SpriteRenderer> myORB, myDecor, _LineLeft, _LineRight;
@@ -21,13 +21,15 @@ public:
     int myCurrentStyle = 0;
     float _DToGetAway = 120;  // units the wings fly apart
     float _TToShow = 0.6f;    // seconds
-
-    void awake() override;
     void ShowWhenCatch();
     void ChangeMyStyle(int style);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "FTBNote"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("imCatched", imCatched);
+        f.field("myCurrentStyle", myCurrentStyle);
+        f.refs(myORB, myDecor, _LineLeft, _LineRight, _RLeft, _RRight);
+    }
 };
 
 }  // namespace ostrel

@@ -5,11 +5,6 @@
 
 namespace ostrel {
 
-void FTBPad::awake() {
-    publish("dragAble", dragAble);
-    publish("waitingForStart", waitingForStart);
-}
-
 void FTBPad::onBeginDrag(ui::PointerEvent& e) { onDrag(e); }
 
 void FTBPad::onDrag(ui::PointerEvent& e) {

@@ -9,22 +9,24 @@ namespace ostrel {
 
 class FTBPlay;
 
-class FTBPad : public Behaviour<FTBPad>, public ui::DragHandler {
+class FTBPad : public Behaviour<FTBPad, "FTBPad">, public ui::DragHandler {
 public:
     Ref<GameObject> SHIPtransform;
     Ref<FTBPlay> pControl;
     bool dragAble = true;
     bool waitingForStart = true;
-
-    void awake() override;
     bool useDragThreshold() const override { return false; }
     void onBeginDrag(ui::PointerEvent& e) override;
     void onDrag(ui::PointerEvent& e) override;
     // Moves the ship under a canvas point (top-left origin, y down).
     void follow(Vec2 canvasPoint);
 
-    void remap(CloneMap& m) override { m.remap(SHIPtransform); }
-    const char* typeName() const override { return "FTBPad"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("dragAble", dragAble);
+        f.field("waitingForStart", waitingForStart);
+        f.refs(pControl, SHIPtransform);
+    }
 };
 
 }  // namespace ostrel

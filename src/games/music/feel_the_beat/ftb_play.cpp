@@ -34,16 +34,6 @@ std::string threeDigits(float v) {
 }
 }  // namespace
 
-void FTBPlay::awake() {
-    publish("thePlayingSongID", thePlayingSongID);
-    publish("theSCORE", theSCORE);
-    publish("wePlaying", wePlaying);
-    publish("countingPool", countingPool);
-    publish("countingStyle", countingStyle);
-    publish("noteCount", [this] { return std::to_string(theTimingNode.size()); });
-    publish("musicTime", [this] { return std::to_string(musicClock_); });
-}
-
 void FTBPlay::start() {
     if (_Ship) _StartY = _Ship->transform().localPosition.y;
 }

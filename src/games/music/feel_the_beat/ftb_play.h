@@ -22,7 +22,7 @@ class FTBNote;
 class FTBCatcher;
 class FTBPad;
 
-class FTBPlay : public Behaviour<FTBPlay> {
+class FTBPlay : public Behaviour<FTBPlay, "FTBPlay"> {
 public:
     static constexpr float theDelayToStart = 0.4f;  // seconds between the start of play and the audio
     static constexpr float _MoveSpeed = 160;        // units per second
@@ -53,8 +53,6 @@ public:
     Ref<GameObject> _Camera;
     Ref<GameObject> _PlayUI, _TheGUI, _PlayOBJs, _Instruction, _Over, _TLog, _Loading;
     Ref<ui::Text> _CountdownTimer, _ScoreText, cScore, bScore, _LogText;
-
-    void awake() override;
     void start() override;
     void update() override;
     void lateUpdate() override;
@@ -80,8 +78,20 @@ public:
     // The result texts for a score against the stored best, saving a new best.
     void showResult();
 
-    const char* typeName() const override { return "FTBPlay"; }
 
+    template <class F>
+    void fields(F& f) {
+        f.computed("noteCount", [this] { return std::to_string(theTimingNode.size()); });
+        f.computed("musicTime", [this] { return std::to_string(musicClock_); });
+        f.field("thePlayingSongID", thePlayingSongID);
+        f.field("theSCORE", theSCORE);
+        f.field("wePlaying", wePlaying);
+        f.field("countingPool", countingPool);
+        f.field("countingStyle", countingStyle);
+        f.refs(_Pool, _NoteGroup, _Ship, _ShipCatcher, _MissCatcher, _Pad, cControl, _Audio, _Camera, _PlayUI,
+               _TheGUI, _PlayOBJs, _Instruction, _Over, _TLog, _Loading, _CountdownTimer, _ScoreText, cScore,
+               bScore, _LogText);
+    }
 private:
     Task RunThePreload();
     Task RunTheMusic();

@@ -36,12 +36,6 @@ const puzzle::ErrorDialogText kConnectionError{
 }  // namespace
 
 void DFControl::awake() {
-    publish("currentState", currentState, puzzle::levelStateName);
-    publish("currentStage", currentStage);
-    publish("foundCount", foundCount);
-    publish("editorMode", editorMode);
-    publish("notedString", notedString);
-    publish("theLevelName", theLevelName);
     puzzle::onLivesBack(*this, [this] { MakeResumeFromNoLife(); });
 }
 
@@ -351,24 +345,6 @@ void DFControl::play(int clip) {
     audio::AudioSource* s = _Sound.get();
     if (!s || clip < 0 || clip >= int(_Clips.size()) || !_Clips[size_t(clip)]) return;
     s->playOneShot(_Clips[size_t(clip)]);
-}
-
-void DFControl::remap(CloneMap& m) {
-    for (auto& p : _Photos) m.remap(p);
-    m.remap(_PSpot0);
-    m.remap(_PSpot1);
-    m.remap(_IndicatorFound);
-    m.remap(_Pregame);
-    m.remap(_PlayArea);
-    m.remap(_NoMoreLevel);
-    m.remap(_Loading);
-    m.remap(_LevelCaption);
-    m.remap(_LvlDisplay);
-    m.remap(_LifeManager);
-    m.remap(_FlowerManager);
-    m.remap(_Sound);
-    m.remap(_EditorPanel);
-    m.remap(eipNumber);
 }
 
 }  // namespace ostrel

@@ -30,7 +30,7 @@ class FlowerManager;
 class LifeManager;
 class LVLDisplay;
 
-class DFControl : public Behaviour<DFControl> {
+class DFControl : public Behaviour<DFControl, "DFControl"> {
 public:
     static const std::string _FilePrefix;                 // "DFC"
     static const std::array<std::string, 2> _FileSuffix;  // "a.jpg", "b.jpg"
@@ -95,8 +95,16 @@ public:
     bool spotTappable(int photo, int sOrder);
     const puzzle::LevelProgress& progress() const { return progress_; }
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "DFControl"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("currentState", currentState);
+        f.field("currentStage", currentStage);
+        f.field("foundCount", foundCount);
+        f.field("editorMode", editorMode);
+        f.field("notedString", notedString);
+        f.field("theLevelName", theLevelName);
+        f.refs(_Photos, _PSpot0, _PSpot1, _IndicatorFound, _Pregame, _PlayArea, _NoMoreLevel, _Loading, _LevelCaption, _LvlDisplay, _LifeManager, _FlowerManager, _Sound, _EditorPanel, eipNumber);
+    }
 
 private:
     Task loadPhotos(bool andPlaceSpots);

@@ -31,7 +31,7 @@ constexpr float kPhotosTop = 96;   // below the play area's top edge
 constexpr float kCardMargin = 8;   // white edge of a photo card around its photo
 
 // Authoring: a second-photo target follows the finger.
-class DFEditHandle : public Behaviour<DFEditHandle>, public ui::DragHandler {
+class DFEditHandle : public Behaviour<DFEditHandle, "DFEditHandle">, public ui::DragHandler {
 public:
     Ref<DFControl> control;
     int sOrder = 0;
@@ -43,8 +43,11 @@ public:
         // the scaled photo frame.
         ui::rectOf(&gameObject())->moveBy({e.delta.x / kDFPhotoScale, -e.delta.y / kDFPhotoScale});
     }
-    void remap(CloneMap& m) override { m.remap(control); }
-    const char* typeName() const override { return "DFEditHandle"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.refs(control);
+    }
 };
 
 // A spot target: a rectangular button over the photo, invisible (alpha 0)

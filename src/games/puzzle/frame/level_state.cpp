@@ -2,7 +2,7 @@
 
 namespace ostrel::puzzle {
 
-const char* levelStateName(LevelState s) {
+const char* nameOf(LevelState s) {
     switch (s) {
         case LevelState::Hidden: return "Hidden";
         case LevelState::Pregame: return "Pregame";
