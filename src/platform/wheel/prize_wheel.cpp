@@ -16,13 +16,6 @@ bool PrizeWheel::setSlices(const std::vector<int>& values) {
     return spin_.sliceCount() > 0;
 }
 
-void PrizeWheel::awake() {
-    publish("armed", armed_);
-    publish("spinning", [this] { return std::string(spin_.spinning() ? "true" : "false"); });
-    publish("lastValue", lastValue_);
-    publish("lastSlice", lastSlice_);
-}
-
 void PrizeWheel::onEnable() { Rearm(); }
 
 void PrizeWheel::Rearm() {
@@ -51,11 +44,6 @@ void PrizeWheel::update() {
 
 void PrizeWheel::showAngle() {
     if (disc) disc->transform().localRotation = spin_.angle();
-}
-
-void PrizeWheel::remap(CloneMap& m) {
-    m.remap(disc);
-    m.remap(spinButton);
 }
 
 }  // namespace ostrel::wheel

@@ -18,7 +18,7 @@
 
 namespace ostrel::wheel {
 
-class PrizeWheel : public Behaviour<PrizeWheel> {
+class PrizeWheel : public Behaviour<PrizeWheel, "PrizeWheel"> {
 public:
     Ref<GameObject> disc;           // the part that turns
     Ref<ui::Button> spinButton;     // "Spin()"; not interactable while spent
@@ -37,11 +37,17 @@ public:
     int lastSlice() const { return lastSlice_; }
     float angle() const { return spin_.angle(); }
 
-    void awake() override;
     void onEnable() override;
     void update() override;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "PrizeWheel"; }
+
+    template <class F>
+    void fields(F& f) {
+        f.computed("spinning", [this] { return std::string(spin_.spinning() ? "true" : "false"); });
+        f.field("armed", armed_);
+        f.field("lastValue", lastValue_);
+        f.field("lastSlice", lastSlice_);
+        f.refs(disc, spinButton);
+    }
 
 private:
     void showAngle();

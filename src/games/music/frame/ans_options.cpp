@@ -8,12 +8,6 @@ void show(std::vector<Ref<GameObject>>& objects, int i, bool on) {
 }
 }  // namespace
 
-void AnsOptions::awake() {
-    publish("correctPick", correctPick);
-    publish("canClick", canClick);
-    publish("lastPicked", lastPicked);
-}
-
 void AnsOptions::SetUpAnswers(int iCorrect, const std::vector<std::string>& aString) {
     correctPick = iCorrect;
     lastPicked = -1;
@@ -37,13 +31,6 @@ void AnsOptions::UserAnswer(int picked) {
         show(resWrong, picked, true);
         evAnswerWrong.invoke();
     }
-}
-
-void AnsOptions::remap(CloneMap& m) {
-    m.remap(txtNames);
-    m.remap(resCorrect);
-    m.remap(resWrong);
-    m.remap(recCheckCTN);
 }
 
 }  // namespace ostrel

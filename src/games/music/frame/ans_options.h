@@ -14,7 +14,7 @@
 
 namespace ostrel {
 
-class AnsOptions : public Behaviour<AnsOptions> {
+class AnsOptions : public Behaviour<AnsOptions, "AnsOptions"> {
 public:
     std::vector<Ref<ui::Text>> txtNames;      // "_TXTNames[i]": one per option
     std::vector<Ref<GameObject>> resCorrect;  // "_ResCorrect[i]"
@@ -30,9 +30,13 @@ public:
     void UserAnswer(int picked);
     int AmountOfOptions() const { return static_cast<int>(txtNames.size()); }
 
-    void awake() override;
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "AnsOptions"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("correctPick", correctPick);
+        f.field("canClick", canClick);
+        f.field("lastPicked", lastPicked);
+        f.refs(txtNames, resCorrect, resWrong, recCheckCTN);
+    }
 };
 
 }  // namespace ostrel
