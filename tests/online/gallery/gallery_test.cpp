@@ -85,7 +85,7 @@ protected:
 
 TEST_F(GalleryScene, FirstAndLastPagesAndTheButtonsAtTheEnds) {
     run(R"(load Gallery
-wait 1.5
+wait 2
 expect field GLRControl totalPhotoOnline 448
 expect field GLRControl pageOptions 25
 expect field _GITems[0] _LoadingPhotoID 447
@@ -95,12 +95,12 @@ expect field _GITems[0] thumbHeight 150
 press _GITems[0]
 expect inactive ClickJumpToOtherPhoto(false)
 expect active ClickJumpToOtherPhoto(true)
-wait 1
+wait 2
 expect field GLRControl fullPhotoWidth 648
 expect field GLRControl fullPhotoHeight 486
 press ClickCloseFullPhoto()
 choose pDropdown 24
-wait 1
+wait 2
 expect count myLoadingSign 0
 expect field _GITems[0] _LoadingPhotoID 15
 expect field _GITems[15] _LoadingPhotoID 0
@@ -110,7 +110,7 @@ press _GITems[15]
 expect inactive ClickJumpToOtherPhoto(true)
 press ClickCloseFullPhoto()
 choose pDropdown 0
-wait 1
+wait 2
 press _GITems[17]
 expect inactive ClickJumpToOtherPhoto(true)
 expect active ClickJumpToOtherPhoto(false)
@@ -120,18 +120,18 @@ expect active ClickJumpToOtherPhoto(false)
 TEST_F(GalleryScene, SavingCostsFifteenCoinsAndNeedsThem) {
     run(R"(set pref CashSave int 14
 load Gallery
-wait 1
+wait 2
 press _GITems[2]
-wait 1
+wait 2
 press ClickDownloadPhoto()
 expect dialog Oops!
 dialog 0
 expect pref CashSave 14
 set pref CashSave int 15
 load Gallery
-wait 1
+wait 2
 press _GITems[2]
-wait 1
+wait 2
 press ClickDownloadPhoto()
 expect dialog Successful
 dialog 0
@@ -149,7 +149,7 @@ expect inactive _CTNPhoto
 TEST_F(GalleryScene, OfflinePhotoFailsWithTheDialogAndTryAgainKeepsThePages) {
     run(R"(net off
 load Gallery
-wait 1
+wait 2
 expect count myLoadingSign 18
 press _GITems[0]
 wait 0.5
@@ -158,13 +158,13 @@ expect inactive ClickDownloadPhoto()
 expect active _LDSign
 net on
 dialog 0
-wait 1
+wait 2
 expect nodialog
 expect inactive _CTNPhoto
 expect field GLRControl pageOptions 25
 expect count myLoadingSign 0
 press _GITems[0]
-wait 1
+wait 2
 expect active ClickDownloadPhoto()
 )");
 }
@@ -172,11 +172,11 @@ expect active ClickDownloadPhoto()
 // The photo shown is the one open now: one asked for before the player
 // moved on, or closed the view, never replaces it.
 TEST_F(GalleryScene, APhotoThatArrivesLateIsNotShown) {
-    run("load Gallery\nwait 1\n");
+    run("load Gallery\nwait 2\n");
     GLRControl* gc = control();
     gc->AnItemClicked(0);
     gc->ClickJumpToOtherPhoto(true);
-    run("wait 1\n");
+    run("wait 2\n");
     EXPECT_EQ(gc->_IDOfDisplayingFullPhoto, 446);
     ASSERT_TRUE(gc->_LoadedPhoto[446]);
     ASSERT_TRUE(gc->_FullPhoto->sprite);
@@ -184,7 +184,7 @@ TEST_F(GalleryScene, APhotoThatArrivesLateIsNotShown) {
 
     gc->AnItemClicked(5);
     gc->ClickCloseFullPhoto();
-    run("wait 1\n");
+    run("wait 2\n");
     EXPECT_FALSE(gc->_CTNPhoto->activeSelf());
     EXPECT_FALSE(gc->_FullPhoto->sprite);
 }

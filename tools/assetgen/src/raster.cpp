@@ -166,9 +166,15 @@ void Canvas::fill(const Paint& paint) {
 }
 
 void Canvas::draw(const Sdf& shape, const Paint& paint, float opacity, float softness) {
+    drawIn(0, 0, w_, h_, shape, paint, opacity, softness);
+}
+
+void Canvas::drawIn(int x0, int y0, int x1, int y1, const Sdf& shape, const Paint& paint, float opacity,
+                    float softness) {
     softness = std::max(softness, 0.5f);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w_), y1 = std::min(y1, h_);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
             float fx = x + 0.5f, fy = y + 0.5f;
             float d = shape(fx, fy);
             float cover = clamp01(0.5f - d / softness);

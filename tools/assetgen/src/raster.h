@@ -57,6 +57,10 @@ public:
     void fill(const Paint& paint);
     // softness widens the antialiased edge (in pixels) for blurred shapes.
     void draw(const Sdf& shape, const Paint& paint, float opacity = 1, float softness = 1);
+    // The same, only for the pixels of [x0, x1) x [y0, y1): shapes known to
+    // lie inside a box need not be measured everywhere.
+    void drawIn(int x0, int y0, int x1, int y1, const Sdf& shape, const Paint& paint, float opacity = 1,
+                float softness = 1);
     // Blit a mask scaled to fit its top-left corner at (x, y), size w x h.
     void drawMask(const Mask& m, float x, float y, float w, float h, Rgba colour);
 

@@ -24,28 +24,33 @@ std::string nameAt(const std::vector<std::string>& members, int i) {
 // A person from the chest up, centred at cx with the chin at cy; s is the
 // head's radius. The shirt carries the member's initial.
 void drawPerson(Canvas& cv, float cx, float cy, float s, int member, const std::string& name, Rng& rng) {
+    // Everything of the person lies in this box.
+    int bx0 = int(cx - s * 2.3f), bx1 = int(cx + s * 2.3f) + 1, by0 = int(cy - s * 2.0f), by1 = int(cy + s * 3.8f) + 1;
+    auto put = [&](const Sdf& shape, const Paint& paint, float opacity = 1, float softness = 1) {
+        cv.drawIn(bx0, by0, bx1, by1, shape, paint, opacity, softness);
+    };
     Rgba skin = fromHex(kSkins[(member * 3 + 1) % 5]);
     Rgba hair = fromHex(kHair[member % 7]);
     Scheme shirt = schemeOf(member * 7 + 4);
     // Shoulders and shirt.
-    cv.draw(ellipse(cx, cy + s * 2.1f, s * 2.1f, s * 1.6f), solid(darken(shirt.base, 0.1f)));
-    cv.draw(ellipse(cx, cy + s * 2.0f, s * 1.95f, s * 1.5f), solid(shirt.base));
+    put(ellipse(cx, cy + s * 2.1f, s * 2.1f, s * 1.6f), solid(darken(shirt.base, 0.1f)));
+    put(ellipse(cx, cy + s * 2.0f, s * 1.95f, s * 1.5f), solid(shirt.base));
     // Neck, head, hair.
-    cv.draw(box(cx, cy + s * 0.2f, s * 0.32f, s * 0.45f, s * 0.1f), solid(darken(skin, 0.08f)));
-    cv.draw(ellipse(cx, cy - s * 0.75f, s * 0.86f, s), solid(skin));
+    put(box(cx, cy + s * 0.2f, s * 0.32f, s * 0.45f, s * 0.1f), solid(darken(skin, 0.08f)));
+    put(ellipse(cx, cy - s * 0.75f, s * 0.86f, s), solid(skin));
     bool longHair = rng.chance(0.5);
-    if (longHair) cv.draw(box(cx, cy - s * 0.3f, s * 0.98f, s * 0.9f, s * 0.5f), solid(hair));
-    cv.draw(ellipse(cx, cy - s * 0.75f, s * 0.86f, s), solid(skin));
-    cv.draw(intersect(ellipse(cx, cy - s * 1.05f, s * 0.98f, s * 0.92f), box(cx, cy - s * 1.6f, s * 1.2f, s * 0.75f, 0)),
+    if (longHair) put(box(cx, cy - s * 0.3f, s * 0.98f, s * 0.9f, s * 0.5f), solid(hair));
+    put(ellipse(cx, cy - s * 0.75f, s * 0.86f, s), solid(skin));
+    put(intersect(ellipse(cx, cy - s * 1.05f, s * 0.98f, s * 0.92f), box(cx, cy - s * 1.6f, s * 1.2f, s * 0.75f, 0)),
             solid(hair));
     // A calm face: eyes and a smile.
     Rgba ink = darken(hair, 0.3f);
-    cv.draw(ellipse(cx - s * 0.32f, cy - s * 0.72f, s * 0.09f, s * 0.12f), solid(ink));
-    cv.draw(ellipse(cx + s * 0.32f, cy - s * 0.72f, s * 0.09f, s * 0.12f), solid(ink));
-    cv.draw(intersect(ring(circle(cx, cy - s * 0.55f, s * 0.3f), s * 0.04f), box(cx, cy - s * 0.2f, s * 0.4f, s * 0.2f, 0)),
+    put(ellipse(cx - s * 0.32f, cy - s * 0.72f, s * 0.09f, s * 0.12f), solid(ink));
+    put(ellipse(cx + s * 0.32f, cy - s * 0.72f, s * 0.09f, s * 0.12f), solid(ink));
+    put(intersect(ring(circle(cx, cy - s * 0.55f, s * 0.3f), s * 0.04f), box(cx, cy - s * 0.2f, s * 0.4f, s * 0.2f, 0)),
             solid(fromHex(0xB0485AFF)));
-    cv.draw(circle(cx - s * 0.5f, cy - s * 0.45f, s * 0.14f), solid(fromHex(0xF08A8AFF)), 0.35f, s * 0.08f);
-    cv.draw(circle(cx + s * 0.5f, cy - s * 0.45f, s * 0.14f), solid(fromHex(0xF08A8AFF)), 0.35f, s * 0.08f);
+    put(circle(cx - s * 0.5f, cy - s * 0.45f, s * 0.14f), solid(fromHex(0xF08A8AFF)), 0.35f, s * 0.08f);
+    put(circle(cx + s * 0.5f, cy - s * 0.45f, s * 0.14f), solid(fromHex(0xF08A8AFF)), 0.35f, s * 0.08f);
     drawLabel(cv, initial(name), cx, cy + s * 1.45f, s * 1.2f, s * 0.8f);
 }
 
@@ -90,8 +95,10 @@ void speechBalloon(Canvas& cv, float cx, float cy, float rw, float rh, float tx,
     Sdf body = ellipse(cx, cy, rw, rh);
     Sdf tail = polygon({cx - rw * 0.2f, cy + rh * 0.6f, cx + rw * 0.15f, cy + rh * 0.7f, tx, ty});
     Sdf shape = unite(body, tail);
-    cv.draw(inflate(shape, 3), solid({0, 0, 0, 1}));
-    cv.draw(shape, solid({1, 1, 1, 1}));
+    int x0 = int(std::min(cx - rw, tx)) - 6, x1 = int(std::max(cx + rw, tx)) + 7;
+    int y0 = int(cy - rh) - 6, y1 = int(std::max(cy + rh, ty)) + 7;
+    cv.drawIn(x0, y0, x1, y1, inflate(shape, 3), solid({0, 0, 0, 1}));
+    cv.drawIn(x0, y0, x1, y1, shape, solid({1, 1, 1, 1}));
     Mask m = textMask(text, int(rh * 0.9f));
     if (m.w == 0) return;
     float scale = std::min(rw * 1.3f / m.w, rh * 0.9f / m.h);
