@@ -11,10 +11,6 @@ namespace ostrel::gallery {
 void GLRItem::awake() {
     loadSeq_ = 0;
     request_.reset();
-    publish("myIDInGallery", myIDInGallery);
-    publish("_LoadingPhotoID", _LoadingPhotoID);
-    publish("_LoadingThumbLink", _LoadingThumbLink);
-    publish("runningLoadPhoto", runningLoadPhoto);
     publish("thumbWidth", [this] { return std::to_string(theThumbnail ? int(ui::rectOf(&theThumbnail->gameObject())->size().x + 0.5f) : 0); });
     publish("thumbHeight", [this] { return std::to_string(theThumbnail ? int(ui::rectOf(&theThumbnail->gameObject())->size().y + 0.5f) : 0); });
 }
@@ -77,10 +73,5 @@ void GLRItem::ShowThumbnail(const std::shared_ptr<render::Texture>& tex) {
     if (myLoadingSign) myLoadingSign->setActive(false);
 }
 
-void GLRItem::remap(CloneMap& m) {
-    m.remap(theControl);
-    m.remap(theThumbnail);
-    m.remap(myLoadingSign);
-}
 
 }  // namespace ostrel::gallery

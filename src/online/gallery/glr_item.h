@@ -18,7 +18,7 @@ namespace ostrel::gallery {
 
 class GLRControl;
 
-class GLRItem : public Behaviour<GLRItem> {
+class GLRItem : public Behaviour<GLRItem, "GLRItem"> {
 public:
     Ref<GLRControl> theControl;
     int myIDInGallery = 0;      // slot 0..17
@@ -36,9 +36,14 @@ public:
     void StopLoading();
     // Fits a thumbnail to the slot's width, keeping its proportions.
     void ShowThumbnail(const std::shared_ptr<render::Texture>& tex);
-
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "GLRItem"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("myIDInGallery", myIDInGallery);
+        f.field("_LoadingPhotoID", _LoadingPhotoID);
+        f.field("_LoadingThumbLink", _LoadingThumbLink);
+        f.field("runningLoadPhoto", runningLoadPhoto);
+        f.refs(theControl, theThumbnail, myLoadingSign);
+    }
 
 private:
     Task loadThumbnail(int pid, std::string link);
