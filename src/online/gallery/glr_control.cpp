@@ -21,18 +21,14 @@ using utility::Dialogs;
 void GLRControl::awake() {
     photoSeq_ = 0;
     photoRequest_.reset();
-    publish("totalPhotoOnline", totalPhotoOnline);
-    publish("totalPages", totalPages);
-    publish("_CurrentFullPhotoOrder", _CurrentFullPhotoOrder);
-    publish("_IDOfDisplayingFullPhoto", _IDOfDisplayingFullPhoto);
-    publish("wForFullPhoto", wForFullPhoto);
-    publish("pageOptions", [this] { return std::to_string(pDropdown ? pDropdown->options.size() : 0); });
-    publish("fullPhotoWidth", [this] {
-        return std::to_string(_FullPhoto ? int(ui::rectOf(&_FullPhoto->gameObject())->size().x + 0.5f) : 0);
-    });
-    publish("fullPhotoHeight", [this] {
-        return std::to_string(_FullPhoto ? int(ui::rectOf(&_FullPhoto->gameObject())->size().y + 0.5f) : 0);
-    });
+}
+
+std::string GLRControl::pageOptions() const { return std::to_string(pDropdown ? pDropdown->options.size() : 0); }
+
+std::string GLRControl::fullPhotoSide(int axis) const {
+    if (!_FullPhoto) return "0";
+    Vec2 size = ui::rectOf(&_FullPhoto->gameObject())->size();
+    return std::to_string(int((axis == 0 ? size.x : size.y) + 0.5f));
 }
 
 void GLRControl::start() {

@@ -25,7 +25,7 @@ namespace ostrel::gallery {
 
 class GLRItem;
 
-class GLRControl : public Component {
+class GLRControl : public Behaviour<GLRControl, "GLRControl"> {
 public:
     static constexpr int iAmountPerPage = 18;
     static constexpr int _CostDownload = 15;
@@ -62,9 +62,23 @@ public:
     std::shared_ptr<render::Texture> thumbnailOf(int id) const;
     void keepThumbnail(int id, std::shared_ptr<render::Texture> tex);
 
-    const char* typeName() const override { return "GLRControl"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("totalPhotoOnline", totalPhotoOnline);
+        f.field("totalPages", totalPages);
+        f.field("_CurrentFullPhotoOrder", _CurrentFullPhotoOrder);
+        f.field("_IDOfDisplayingFullPhoto", _IDOfDisplayingFullPhoto);
+        f.field("wForFullPhoto", wForFullPhoto);
+        f.computed("pageOptions", [this] { return pageOptions(); });
+        f.computed("fullPhotoWidth", [this] { return fullPhotoSide(0); });
+        f.computed("fullPhotoHeight", [this] { return fullPhotoSide(1); });
+        f.refs(_GITems, pDropdown, _Loading, _CTNGallery, _CTNPhoto, _FullPhoto, _LDSign, _BTNNext, _BTNPrev,
+               _BTNSave, _CostDisplay, fManager);
+    }
 
 private:
+    std::string pageOptions() const;
+    std::string fullPhotoSide(int axis) const;  // width (0) or height (1) of the large photo, rounded
     void SetUp();
     void SetUpPages();
     void openPhoto(int slot);

@@ -11,8 +11,12 @@ namespace ostrel::gallery {
 void GLRItem::awake() {
     loadSeq_ = 0;
     request_.reset();
-    publish("thumbWidth", [this] { return std::to_string(theThumbnail ? int(ui::rectOf(&theThumbnail->gameObject())->size().x + 0.5f) : 0); });
-    publish("thumbHeight", [this] { return std::to_string(theThumbnail ? int(ui::rectOf(&theThumbnail->gameObject())->size().y + 0.5f) : 0); });
+}
+
+std::string GLRItem::thumbSide(int axis) const {
+    if (!theThumbnail) return "0";
+    Vec2 size = ui::rectOf(&theThumbnail->gameObject())->size();
+    return std::to_string(int((axis == 0 ? size.x : size.y) + 0.5f));
 }
 
 void GLRItem::TapOnMe() {
@@ -72,6 +76,5 @@ void GLRItem::ShowThumbnail(const std::shared_ptr<render::Texture>& tex) {
     ui::rectOf(&img->gameObject())->setSize({w, w * float(tex->height()) / float(tex->width())});
     if (myLoadingSign) myLoadingSign->setActive(false);
 }
-
 
 }  // namespace ostrel::gallery

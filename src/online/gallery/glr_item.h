@@ -36,16 +36,20 @@ public:
     void StopLoading();
     // Fits a thumbnail to the slot's width, keeping its proportions.
     void ShowThumbnail(const std::shared_ptr<render::Texture>& tex);
+
     template <class F>
     void fields(F& f) {
         f.field("myIDInGallery", myIDInGallery);
         f.field("_LoadingPhotoID", _LoadingPhotoID);
         f.field("_LoadingThumbLink", _LoadingThumbLink);
         f.field("runningLoadPhoto", runningLoadPhoto);
+        f.computed("thumbWidth", [this] { return thumbSide(0); });
+        f.computed("thumbHeight", [this] { return thumbSide(1); });
         f.refs(theControl, theThumbnail, myLoadingSign);
     }
 
 private:
+    std::string thumbSide(int axis) const;  // the thumbnail's width (0) or height (1), rounded
     Task loadThumbnail(int pid, std::string link);
     SequenceId loadSeq_ = 0;
     net::RequestPtr request_;
