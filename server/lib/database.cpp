@@ -23,13 +23,6 @@ DbAnswer error(int status, const std::string& why) {
     return {status, json{{"error", why}}.dump(-1, ' ', false, json::error_handler_t::replace), ""};
 }
 
-json chartJson(const Store::Ratings& r) {
-    if (r.empty()) return nullptr;
-    json j = json::object();
-    for (const auto& [id, rating] : r) j[std::to_string(id)] = rating;
-    return j;
-}
-
 std::vector<std::string> chartNames() {
     std::vector<std::string> n{"Best_Song", "Best_MV"};
     for (int m = 0; m < Catalog::kMemberCount; ++m) n.push_back("Best_Photo_" + std::to_string(m));
@@ -79,11 +72,9 @@ std::optional<std::vector<std::string>> parseDbPath(std::string_view raw) {
     return segs;
 }
 
-std::string Database::etagOf(const std::string& text) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "\"%016llx\"", static_cast<unsigned long long>(fnv1a(text)));
-    return buf;
-}
+Database::Database(Store& store, const Catalog& catalog) : catalog_(catalog), charts_(store, chartNames()) {}
+
+std::string Database::etagOf(const std::string& text) { return etagOfText(text); }
 
 int Database::chartSize(std::string_view chart) const {
     if (chart == "Best_Song") return Catalog::kSongCount;
@@ -112,9 +103,9 @@ std::optional<std::int64_t> Database::validKey(std::string_view chart, std::stri
 std::string Database::valueAt(const std::vector<std::string>& p) {
     auto votingNode = [&] {
         json v = json::object();
-        v[std::string(kMinVersion)] = store_.minimumVersion();
+        v[std::string(kMinVersion)] = charts_.minimumVersion();
         for (const auto& c : chartNames()) {
-            json cj = chartJson(store_.chart(c));
+            json cj = json::parse(*charts_.read(c).json);
             if (!cj.is_null()) v[c] = std::move(cj);
         }
         return v;
@@ -122,16 +113,23 @@ std::string Database::valueAt(const std::vector<std::string>& p) {
     if (p.empty()) return json{{std::string(kRoot), votingNode()}}.dump();
     if (p[0] != kRoot) return "null";
     if (p.size() == 1) return votingNode().dump();
-    if (p[1] == kMinVersion) return p.size() == 2 ? std::to_string(store_.minimumVersion()) : "null";
+    if (p[1] == kMinVersion) return p.size() == 2 ? std::to_string(charts_.minimumVersion()) : "null";
     if (chartSize(p[1]) < 0) return "null";
-    if (p.size() == 2) return chartJson(store_.chart(p[1])).dump();
+    if (p.size() == 2) return *charts_.read(p[1]).json;
     if (p.size() == 3) {
         auto id = validKey(p[1], p[2]);
         if (!id) return "null";
-        auto r = store_.rating(p[1], *id);
+        auto r = charts_.rating(p[1], *id);
         return r ? std::to_string(*r) : "null";
     }
     return "null";
+}
+
+ChartBook::Node Database::nodeAt(const std::vector<std::string>& p) {
+    // A chart's text and ETag are kept ready: the common read costs no work.
+    if (isChartPath(p)) return charts_.read(p[1]);
+    auto text = std::make_shared<const std::string>(valueAt(p));
+    return {text, etagOf(*text)};
 }
 
 DbAnswer Database::get(const std::vector<std::string>& path, const Params& params) {
@@ -150,18 +148,17 @@ DbAnswer Database::get(const std::vector<std::string>& path, const Params& param
     }
     if (limitToLast && !ordered) return error(400, "limitToLast needs orderBy");
 
-    std::lock_guard lock(mutex_);
-    std::string whole = valueAt(path);
-    DbAnswer a{200, whole, etagOf(whole)};
+    ChartBook::Node node = nodeAt(path);
+    DbAnswer a{200, *node.json, node.etag};
     if (!ordered) return a;
 
     // The N highest values, emitted lowest first.
     ordered_json out = ordered_json::object();
     if (isChartPath(path)) {
-        for (const auto& [id, rating] : store_.top(path[1], limitToLast.value_or(kMaxLimit)))
+        for (const auto& [id, rating] : charts_.top(path[1], limitToLast.value_or(kMaxLimit)))
             out[std::to_string(id)] = rating;
     } else {
-        json v = json::parse(whole);
+        json v = json::parse(*node.json);
         if (!v.is_object()) return a;
         std::vector<std::pair<std::string, json>> sorted;
         for (auto& [k, val] : v.items()) sorted.emplace_back(k, val);
@@ -195,8 +192,12 @@ DbAnswer Database::patch(const std::vector<std::string>& path, std::string_view 
     if (!j.is_object()) return error(400, "an update is an object of children");
     Store::Ratings entries;
     if (auto refused = readEntries(path[1], j, entries)) return *refused;
-    std::lock_guard lock(mutex_);
-    if (!entries.empty()) store_.upsert(path[1], entries);
+    if (entries.empty()) return {200, j.dump(), ""};
+    auto outcome = charts_.update(path[1], [&](Store::Ratings& r, const ChartBook::Node&) {
+        for (const auto& [id, v] : entries) r[id] = v;
+        return true;
+    });
+    if (outcome != ChartBook::Outcome::Saved) return error(503, "the write could not be saved");
     return {200, j.dump(), ""};
 }
 
@@ -220,27 +221,46 @@ DbAnswer Database::put(const std::vector<std::string>& path, std::string_view bo
         entries[*validKey(path[1], path[2])] = v;
     }
 
-    // Compare and write under one lock, so two writers cannot both win.
-    std::lock_guard lock(mutex_);
-    std::string current = valueAt(path);
-    std::string tag = etagOf(current);
+    // Compare and write under the chart's lock, so two writers cannot both win.
     auto unquote = [](std::string s) {
         if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
         return s;
     };
-    if (unquote(*ifMatch) != unquote(tag)) return {412, current, tag};
-    if (chart) {
-        // A whole chart comes back with every entry it had (the app's vote
-        // upload rewrites it so); a write that would drop entries erases
-        // other players' votes and is refused.
-        for (const auto& kept : store_.chart(path[1]))
-            if (!entries.count(kept.first)) return error(403, "a chart write keeps every entry it had");
-        store_.replace(path[1], entries);
-    } else {
-        store_.upsert(path[1], entries);
-    }
-    std::string now = valueAt(path);
-    return {200, now, etagOf(now)};
+    auto entryText = [&](const Store::Ratings& r) {
+        auto it = r.find(*validKey(path[1], path[2]));
+        return it == r.end() ? std::string("null") : std::to_string(it->second);
+    };
+    std::optional<DbAnswer> refused;
+    std::string nowText;
+    ChartBook::Node written;
+    auto outcome = charts_.update(path[1], [&](Store::Ratings& r, const ChartBook::Node& node) {
+        std::string current = chart ? *node.json : entryText(r);
+        std::string tag = chart ? node.etag : etagOf(current);
+        if (unquote(*ifMatch) != unquote(tag)) {
+            refused = DbAnswer{412, current, tag};
+            return false;
+        }
+        if (chart) {
+            // A whole chart comes back with every entry it had (the app's vote
+            // upload rewrites it so); a write that would drop entries erases
+            // other players' votes and is refused.
+            for (const auto& kept : r)
+                if (!entries.count(kept.first)) {
+                    refused = error(403, "a chart write keeps every entry it had");
+                    return false;
+                }
+            r = entries;
+        } else {
+            for (const auto& [id, v] : entries) r[id] = v;
+            nowText = entryText(r);
+        }
+        return true;
+    }, &written);
+    if (refused) return *refused;
+    if (outcome != ChartBook::Outcome::Saved) return error(503, "the write could not be saved");
+    // Another write may already have followed; the answer is this one's result.
+    if (chart) return {200, *written.json, written.etag};
+    return {200, nowText, etagOf(nowText)};
 }
 
 }  // namespace ostrel::server

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "server/lib/catalog.h"
+#include "server/lib/charts.h"
 #include "server/lib/store.h"
 
 namespace ostrel::server {
@@ -32,7 +33,7 @@ public:
     static constexpr std::int64_t kMaxRating = 5000;
     static constexpr int kMaxLimit = 1000;
 
-    Database(Store& store, const Catalog& catalog) : store_(store), catalog_(catalog) {}
+    Database(Store& store, const Catalog& catalog);
 
     using Params = std::multimap<std::string, std::string>;  // decoded query
     DbAnswer get(const std::vector<std::string>& path, const Params& params);
@@ -46,15 +47,15 @@ public:
 
 private:
     std::string valueAt(const std::vector<std::string>& path);  // JSON text, "null" when absent
+    ChartBook::Node nodeAt(const std::vector<std::string>& path);  // the text with its ETag
     bool isChartPath(const std::vector<std::string>& path) const;
     std::optional<std::int64_t> validKey(std::string_view chart, std::string_view key) const;
     // Checks every child of a chart write (a JSON object); the refusal if any is bad.
     std::optional<DbAnswer> readEntries(const std::string& chart, const nlohmann::json& children,
                                         Store::Ratings& out) const;
 
-    Store& store_;
     const Catalog& catalog_;
-    std::mutex mutex_;
+    ChartBook charts_;
 };
 
 }  // namespace ostrel::server

@@ -1,11 +1,14 @@
 #pragma once
-// ostrel-server: the local stand-in for the hosted services, on
-// cpp-httplib. One instance serves the database, the storage bucket, the
-// feeds, the promotion list, the webtoon images and the web photos.
+// ostrel-server: the local stand-in for the hosted services, on its own
+// HTTP/1.1 front (server/lib/http), which bounds every request's size and
+// time. One instance serves the database, the storage bucket, the feeds, the
+// promotion list, the webtoon images and the web photos.
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "server/lib/http/request.h"
 
 namespace ostrel::server {
 
@@ -16,8 +19,7 @@ struct ServerOptions {
     std::optional<std::filesystem::path> contentDir; // real files, served as they are
     std::filesystem::path listsDir;                  // the app's content folder (lists, level tables)
     std::string publicUrl;                           // empty: http://host:port
-    int threads = 64;                                // one per open connection at most
-    std::size_t maxBodyBytes = 64 * 1024;
+    http::Limits limits;                             // request size, time-outs, connections
 };
 
 class Server {

@@ -28,10 +28,10 @@ Store::Store(const std::filesystem::path& dataDir) {
         throw std::runtime_error("cannot open " + file + ": " + why);
     }
     sqlite3_busy_timeout(db_, 5000);
-    // WAL without a sync per commit: a crash may lose the last votes, never
-    // corrupt the file, and writes stay cheap under load.
+    // WAL with a sync per commit: a write is answered only once it would
+    // survive a power cut. Commits are batched by the caller to stay cheap.
     exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
+    exec("PRAGMA synchronous=FULL");
     exec("CREATE TABLE IF NOT EXISTS settings(name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
     exec("CREATE TABLE IF NOT EXISTS ratings(chart TEXT NOT NULL, id INTEGER NOT NULL, rating INTEGER NOT NULL,"
          " PRIMARY KEY(chart, id)) WITHOUT ROWID");
@@ -132,15 +132,21 @@ void Store::upsert(const std::string& chart, const Ratings& entries) {
     }
 }
 
-void Store::replace(const std::string& chart, const Ratings& entries) {
+void Store::clearChart(const std::string& chart) {
+    Use u{clear_};
+    sqlite3_bind_text(clear_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(clear_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+}
+
+void Store::replace(const std::string& chart, const Ratings& entries) { replaceCharts({{chart, entries}}); }
+
+void Store::replaceCharts(const std::map<std::string, Ratings>& charts) {
     exec("BEGIN IMMEDIATE");
     try {
-        {
-            Use u{clear_};
-            sqlite3_bind_text(clear_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(clear_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+        for (const auto& [chart, entries] : charts) {
+            clearChart(chart);
+            writeEntries(chart, entries);
         }
-        writeEntries(chart, entries);
         exec("COMMIT");
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -36,9 +36,12 @@ public:
     void upsert(const std::string& chart, const Ratings& entries);
     // Makes the chart exactly `entries`; one transaction.
     void replace(const std::string& chart, const Ratings& entries);
+    // Makes each chart exactly its entries, all in one durable transaction.
+    void replaceCharts(const std::map<std::string, Ratings>& charts);
 
 private:
     void writeEntries(const std::string& chart, const Ratings& entries);
+    void clearChart(const std::string& chart);
     void exec(const char* sql);
     sqlite3_stmt* prepare(const char* sql);
     sqlite3* db_ = nullptr;
