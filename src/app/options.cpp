@@ -13,6 +13,7 @@ const char* usageText() {
            "  --server URL      base address of ostrel-server (also OSTREL_SERVER)\n"
            "  --seed N          seed the shared random generator\n"
            "  --scene NAME      start in a scene instead of scene 0\n"
+           "  --resources DIR   the resource folder (also OSTREL_RESOURCES; default beside the program)\n"
            "  --help            this text\n";
 }
 
@@ -40,6 +41,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.server)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resources)) return std::nullopt;
         } else if (a == "--seed") {
             std::string s;
             if (!value(s)) return std::nullopt;

@@ -13,6 +13,7 @@ struct Options {
     std::string server;      // base address of ostrel-server; empty = environment or default
     std::optional<uint64_t> seed;
     std::string scene;       // start here instead of scene 0
+    std::string resources;   // the resource folder; empty = environment or beside the program
     bool help = false;
 };
 

@@ -16,6 +16,14 @@
 
 namespace ostrel::app::glue {
 
+std::optional<std::filesystem::path> programDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::nullopt;
+    std::filesystem::path dir(base);
+    SDL_free(base);
+    return dir;
+}
+
 bool initFrontEnd(bool headless) {
     bool ok = headless ? render::Display::initHeadless() : render::Display::initWindow("Ostrel");
     if (!ok) {

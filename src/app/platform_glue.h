@@ -2,6 +2,7 @@
 // input, sound, dialogs, adverts), so the runtime and the harness read as
 // plain steps.
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ class GameObject;
 }
 
 namespace ostrel::app::glue {
+
+// The folder that holds the running program; null where the platform cannot tell.
+std::optional<std::filesystem::path> programDir();
 
 bool initFrontEnd(bool headless);  // window or offscreen drawing, input, audio
 void shutdownFrontEnd();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/platform_glue.h"
+#include "app/resource_dir.h"
 #include "app/scene_registry.h"
 #include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
@@ -57,11 +58,14 @@ bool start(const Options& o) {
     store->onFirstUnsavedWrite([] { g_tellUnsaved = true; });
     prefs::setCurrent(std::move(store));
 
-    // An artist's files first, then generated assets, then text content.
-    Resources::setRoots({fs::path(OSTREL_SOURCE_DIR) / "assets", fs::path(OSTREL_ASSET_DIR),
-                         fs::path(OSTREL_CONTENT_DIR)});
-    l10n::loadDirectory(fs::path(OSTREL_CONTENT_DIR) / "l10n");
-    l10n::loadDirectory(fs::path(OSTREL_GAME_TEXT_DIR));  // each game folder's own table
+    std::string whyNot;
+    auto resources = findResourceDir(resourceDirQuery(o.resources), whyNot);
+    if (!resources) {
+        log::error(whyNot);
+        return false;
+    }
+    Resources::setRoots(resourceRoots(*resources));
+    for (const fs::path& dir : translationDirs(*resources)) l10n::loadDirectory(dir);
     tempSave::loadContent();
 
     services::configureFromEnvironment();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -78,8 +79,15 @@ std::string fontFile(bool bold, bool italic) {
     else if (bold) name += "-Bold";
     else if (italic) name += "-Oblique";
     name += ".ttf";
+    // The bundled font ships in the resource folder's assets/fonts. A program
+    // that sets no resource roots (a test, a tool) finds it in the folder that
+    // OSTREL_RESOURCES names.
     if (auto p = Resources::resolve("fonts/" + name)) return p->string();
-    return std::string(OSTREL_FONT_DIR) + "/" + name;
+    const char* dir = std::getenv("OSTREL_RESOURCES");
+    if (!dir || !*dir) return {};
+    std::filesystem::path file = std::filesystem::path(dir) / "assets" / "fonts" / name;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? file.string() : std::string();
 }
 
 // Open fonts live as long as the process; they are closed at exit.
@@ -99,8 +107,9 @@ TTF_Font* font(bool bold, bool italic, int size) {
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     if (TTF_WasInit() == 0) TTF_Init();
-    TTF_Font* f = TTF_OpenFont(fontFile(bold, italic).c_str(), size);
-    if (!f) log::error(std::string("text: cannot open the font: ") + TTF_GetError());
+    std::string file = fontFile(bold, italic);
+    TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
+    if (!f) log::error("text: cannot open the font" + (file.empty() ? " (no fonts/ under the resource roots)" : ": " + std::string(TTF_GetError())));
     cache[key] = f;
     return f;
 }
