@@ -59,6 +59,18 @@ GameObject* makeQuizHeader(GameObject* canvas, const std::string& title) {
     return bar;
 }
 
+GameObject* makeRoundLabel(GameObject* parent, const std::string& textName, float yFromTop) {
+    const auto& t = ui::theme();
+    GameObject* pill = ui::makeImage(parent, textName + "Pill", t.palette.surface, {300, 80}, 40);
+    rectOf(pill)->setAnchor({0.5f, 1}).setPosition({0, -yFromTop});
+    pill->get<ui::Image>()->shadowOffset = t.shadowOffset;
+    pill->get<ui::Image>()->shadowColor = t.palette.shadow;
+    pill->get<ui::Image>()->raycastTarget = false;
+    GameObject* txt = ui::makeText(pill, textName, "", ui::TextStyle::Heading, {280, 80});
+    txt->get<ui::Text>()->color = t.palette.secondary;
+    return txt;
+}
+
 GameObject* makeQuizPregame(GameObject* canvas, const std::string& panelName, const std::string& title,
                             const std::string& howTo, const std::string& startName, std::function<void()> onStart) {
     const auto& pal = ui::theme().palette;

@@ -20,6 +20,10 @@ GameObject* makeQuizCanvas();
 // The top bar: a home button ("toHome()") and the game's title.
 GameObject* makeQuizHeader(GameObject* canvas, const std::string& title);
 
+// A pill with a bold label ("round 1"), centred at the top of parent;
+// returns the text, named textName.
+GameObject* makeRoundLabel(GameObject* parent, const std::string& textName, float yFromTop);
+
 // The instructions: title, a card with how to play and a start button named
 // startName (the game's start operation, such as "ANewGame()"). Hidden.
 GameObject* makeQuizPregame(GameObject* canvas, const std::string& panelName, const std::string& title,
