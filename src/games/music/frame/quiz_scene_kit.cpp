@@ -22,19 +22,19 @@ using ui::rectOf;
 
 constexpr int kEndCanvasOrder = 50;
 
-std::shared_ptr<render::Sprite> whiteDisc() {
-    static auto s = render::Sprite::whole(render::Texture::fromImage(render::disc(256, {1, 1, 1, 1})), "quiz#disc");
-    return s;
-}
-
 GameObject* ring(GameObject* parent, const std::string& name, float size, Color c) {
-    GameObject* o = ui::makeImage(parent, name, whiteDisc(), {size, size});
+    GameObject* o = ui::makeImage(parent, name, discSprite(), {size, size});
     o->get<ui::Image>()->color = c;
     o->get<ui::Image>()->raycastTarget = false;
     return o;
 }
 
 }  // namespace
+
+std::shared_ptr<render::Sprite> discSprite() {
+    static auto s = render::Sprite::whole(render::Texture::fromImage(render::disc(256, {1, 1, 1, 1})), "quiz#disc");
+    return s;
+}
 
 GameObject* makeQuizCanvas() {
     GameObject* canvas = ui::makeCanvas("QuizCanvas");

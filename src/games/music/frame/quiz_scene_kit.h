@@ -10,9 +10,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/clone_map.h"
 #include "platform/engine/object.h"
+#include "platform/render/texture.h"
 #include "platform/ui/image.h"
 
 namespace ostrel::music {
+
+// A white disc (tint it; a radial fill of it is a pie slice).
+std::shared_ptr<render::Sprite> discSprite();
 
 // The scene's main canvas with the background ("QuizCanvas").
 GameObject* makeQuizCanvas();
