@@ -50,7 +50,7 @@ void BM_NoteDriftOverAWholeSong(benchmark::State& state) {
         writeFile(ctrl->PathOfThisSong(id), mp3);
         writeFile(ctrl->PathOfThisTxt(id), timing);
         ctrl->ShowTheList();
-        ctrl->PickASong(id);
+        ctrl->PlayTheSong(id);
         for (int i = 0; i < 4; ++i) World::get().step(kFrame);
         expected = int(play->theTimingNode.size());
         play->ItsTimeToStartPlay();

@@ -6,8 +6,11 @@
 
 #include "core/save/my_utils.h"
 #include "games/music/feel_the_beat/ftb_cache.h"
+#include "games/music/feel_the_beat/ftb_calibration.h"
 #include "games/music/feel_the_beat/ftb_citem.h"
+#include "games/music/feel_the_beat/ftb_offset.h"
 #include "games/music/feel_the_beat/ftb_play.h"
+#include "platform/l10n/l10n.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
@@ -115,8 +118,14 @@ void FTBControl::PickASong(int sid) {
     if (sid < 0 || sid >= kSongCount || downloading) return;
     pickingItem = sid;
     if (_SongIsDownloaded[sid]) {
-        if (_Collection) _Collection->setActive(false);
-        if (pManager) pManager->LetsPlayThisSong(sid, PathOfThisSong(sid), PathOfThisTxt(sid));
+        // Once, before the first song: the timing calibration.
+        if (_Calibration && !ftb::offsetStored()) {
+            utility::Dialogs::show(l10n::translate("FTB_CalibTitle"), l10n::translate("FTB_OfferText"),
+                                   {l10n::translate("FTB_OfferYes"), l10n::translate("FTB_OfferNo")},
+                                   [this](int b) { DialogSyncOffer(b); });
+            return;
+        }
+        PlayTheSong(sid);
         return;
     }
     // Paid before (a download that failed, was cancelled or went bad): no second payment.
@@ -127,6 +136,30 @@ void FTBControl::PickASong(int sid) {
     utility::Dialogs::show("Download!",
                            "Spend " + std::to_string(priceOfASong) + " coins for the song " + _SongLib[sid] + "?",
                            {"YES", "NO"}, [this](int b) { DialogDownloadSong(b); });
+}
+
+void FTBControl::PlayTheSong(int sid) {
+    if (_Collection) _Collection->setActive(false);
+    if (pManager) pManager->LetsPlayThisSong(sid, PathOfThisSong(sid), PathOfThisTxt(sid));
+}
+
+void FTBControl::DialogSyncOffer(int bid) {
+    // Offered once: either answer stores an offset (0 until one is measured).
+    ftb::storeOffsetMs(0);
+    if (bid == 0)
+        openCalibration(pickingItem);
+    else
+        PlayTheSong(pickingItem);
+}
+
+void FTBControl::ClickCalibrate() {
+    if (!downloading) openCalibration(-1);
+}
+
+void FTBControl::openCalibration(int songAfter) {
+    if (!_Calibration) return;
+    if (_Collection) _Collection->setActive(false);
+    _Calibration->OpenCalibration(songAfter);
 }
 
 void FTBControl::DialogDownloadSong(int bid) {

@@ -17,6 +17,7 @@ namespace ostrel {
 
 class FTBCItem;
 class FTBPlay;
+class FTBCalibration;
 
 class FTBControl : public Behaviour<FTBControl, "FTBControl"> {
 public:
@@ -38,6 +39,7 @@ public:
     std::function<GameObject*(GameObject* parent)> _ItemBuilder;
     Ref<FlowerManager> fManager;
     Ref<FTBPlay> pManager;
+    Ref<FTBCalibration> _Calibration;
     // The download panel: the song's title and one bar and byte count per file
     // (0 = timing file, 1 = MP3).
     Ref<ui::Text> _DLTitle;
@@ -62,6 +64,12 @@ public:
     // The player could not read the song: both files go, so the next pick
     // downloads them again (without a new payment), and the list is back.
     void SongCannotBePlayed(int id);
+    // The timing calibration, from the button beside the list's title.
+    void ClickCalibrate();
+    // Hands a downloaded song to the player.
+    void PlayTheSong(int sid);
+    // The answer to the calibration offered before the first song.
+    void DialogSyncOffer(int bid);
 
     const std::vector<FTBCItem*>& rows() const { return rows_; }
     static std::string boughtKey(int id) { return _BoughtKeyPrefix + std::to_string(id); }
@@ -80,6 +88,7 @@ public:
 
 private:
     void startDownload();
+    void openCalibration(int songAfter);
     void stopDownloadRun();
     void showFileProgress(int file, size_t received, size_t total);
     void failDownload(const std::string& why);

@@ -11,6 +11,7 @@
 #include "games/music/feel_the_beat/ftb_catcher.h"
 #include "games/music/feel_the_beat/ftb_control.h"
 #include "games/music/feel_the_beat/ftb_note.h"
+#include "games/music/feel_the_beat/ftb_offset.h"
 #include "games/music/feel_the_beat/ftb_pad.h"
 #include "games/music/feel_the_beat/ftb_timing.h"
 #include "platform/fxpool/effect_pool.h"
@@ -19,11 +20,6 @@
 
 namespace ostrel {
 namespace {
-// How strongly the clock leans toward a new reading of the audio clock, and
-// the gap beyond which it jumps to it (a stall, a device restart).
-constexpr double kFollow = 0.2;
-constexpr double kSnap = 0.1;
-
 
 // A position as "000" writes it: rounded, at least three digits.
 std::string threeDigits(float v) {
@@ -93,7 +89,8 @@ void FTBPlay::PrepareTheSong() {
     WriteToLog("\n");
     fxpool::EffectPool::releaseAll();
     if (_NoteGroup) _NoteGroup->transform().localPosition = {0, 0, 0};
-    musicClock_ = -theDelayToStart;
+    clock_.begin(Time::time(), theDelayToStart);
+    offsetMs_ = ftb::storedOffsetMs();
 
     // Every note of the pool gets the next timing; a pool larger than the
     // song keeps its extra notes hidden.
@@ -137,7 +134,9 @@ void FTBPlay::FixOrb(FTBNote* note) {
             lo = _LastX;
         x = std::clamp(Random::range(lo, hi), _MLeft, _MRight);
     }
-    const float y = _StartY + _MoveSpeed * (t + theDelayToStart);
+    // The stored offset moves the moment the note reaches the ship, and so
+    // the moment it is judged, to when the player hears it.
+    const float y = _StartY + _MoveSpeed * (t + theDelayToStart + offsetMs_ / 1000.f);
     note->transform().localPosition = {x, y, 0};
     note->ChangeMyStyle(_StyleArray.empty() ? 0 : _StyleArray[countingStyle]);
     note->gameObject().setActive(true);
@@ -150,10 +149,7 @@ void FTBPlay::FixOrb(FTBNote* note) {
 
 void FTBPlay::ItsTimeToStartPlay() {
     if (wePlaying || !clip_) return;
-    playStart_ = Time::time();
-    audioStarted_ = audioJustStarted_ = false;
-    lastAudioReading_ = -1;
-    musicClock_ = -theDelayToStart;
+    clock_.begin(Time::time(), theDelayToStart);
     musicSeq_ = startSequence(RunTheMusic());
     if (_Instruction) _Instruction->setActive(false);
     _EndTime = Time::time() + clip_->length() + theDelayToStart + 1.0;
@@ -166,7 +162,7 @@ Task FTBPlay::RunTheMusic() {
     co_await wait(theDelayToStart);
     if (!wePlaying || !_Audio) co_return;
     _Audio->play();
-    audioStarted_ = audioJustStarted_ = true;
+    clock_.audioStarted();
 }
 
 void FTBPlay::update() {
@@ -181,36 +177,14 @@ void FTBPlay::update() {
 
 void FTBPlay::lateUpdate() {
     if (!wePlaying || Time::time() >= _EndTime) return;
-    advanceMusicClock();
+    const double music = clock_.advance(Time::time(), Time::deltaTime(), _Audio.get());
     if (_NoteGroup) {
         auto& p = _NoteGroup->transform().localPosition;
-        p = {0, static_cast<float>(-_MoveSpeed * (musicClock_ + theDelayToStart)), p.z};
+        p = {0, static_cast<float>(-_MoveSpeed * (music + theDelayToStart)), p.z};
     }
     auto notes = pool();
     if (_ShipCatcher) _ShipCatcher->sense(notes);
     if (wePlaying && _MissCatcher) _MissCatcher->sense(notes);
-}
-
-void FTBPlay::advanceMusicClock() {
-    // Before the audio: the engine clock from the start of play.
-    if (!audioStarted_) {
-        musicClock_ = (Time::time() - playStart_) - theDelayToStart;
-        return;
-    }
-    // The frame the audio starts is its time 0.
-    if (audioJustStarted_) {
-        audioJustStarted_ = false;
-        musicClock_ = 0;
-        lastAudioReading_ = 0;
-        return;
-    }
-    musicClock_ += Time::deltaTime();
-    if (!_Audio || !_Audio->isPlaying()) return;
-    const double a = _Audio->time();
-    if (a == lastAudioReading_) return;
-    lastAudioReading_ = a;
-    const double err = a - musicClock_;
-    musicClock_ = std::abs(err) > kSnap ? a : musicClock_ + err * kFollow;
 }
 
 void FTBPlay::ASuccesCatch(int tapQuality) {

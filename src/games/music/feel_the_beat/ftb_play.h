@@ -4,13 +4,16 @@
 //
 // The note group follows the music's own clock (the audio source's time,
 // smoothed where a device reports it in buffer steps), so a note with time
-// t reaches the ship when the audio is t seconds in, however the frames fall.
+// t reaches the ship when the audio is t seconds in, however the frames fall;
+// the player's stored offset (the delay of their sound and touch) moves that
+// moment, and with it the catch, later or earlier by as much.
 #pragma once
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "games/music/feel_the_beat/ftb_music_clock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
@@ -73,16 +76,16 @@ public:
     void PrepareTheSong();
     void FixOrb(FTBNote* note);
     // Where the song is, seconds of audio (negative before the audio starts).
-    double musicTime() const { return musicClock_; }
+    double musicTime() const { return clock_.seconds(); }
     static std::string bestKey(int id) { return _LeaderboardID + std::to_string(id); }
     // The result texts for a score against the stored best, saving a new best.
     void showResult();
 
-
     template <class F>
     void fields(F& f) {
         f.computed("noteCount", [this] { return std::to_string(theTimingNode.size()); });
-        f.computed("musicTime", [this] { return std::to_string(musicClock_); });
+        f.computed("musicTime", [this] { return std::to_string(clock_.seconds()); });
+        f.field("offsetMs", offsetMs_);
         f.field("thePlayingSongID", thePlayingSongID);
         f.field("theSCORE", theSCORE);
         f.field("wePlaying", wePlaying);
@@ -98,15 +101,13 @@ private:
     Task MakeGameOver();
     void endPlay();
     void showLogTail();
-    void advanceMusicClock();
     std::vector<FTBNote*> pool() const;
     std::shared_ptr<const audio::Clip> clip_;
     std::string log_;
     int logPresses_ = 0;
-    double playStart_ = 0;
-    double musicClock_ = 0;
-    double lastAudioReading_ = -1;
-    bool audioStarted_ = false, audioJustStarted_ = false;
+    ftb::MusicClock clock_;
+    // The player's stored offset, read when a song is prepared.
+    int offsetMs_ = 0;
     SequenceId musicSeq_ = 0;
 };
 

@@ -5,8 +5,11 @@
 #include "core/save/my_utils.h"
 #include "games/music/feel_the_beat/ftb_burst.h"
 #include "games/music/feel_the_beat/ftb_catcher.h"
+#include "games/music/feel_the_beat/ftb_calibration.h"
+#include "games/music/feel_the_beat/ftb_calibration_panel.h"
 #include "games/music/feel_the_beat/ftb_citem.h"
 #include "games/music/feel_the_beat/ftb_control.h"
+#include "games/music/feel_the_beat/ftb_header.h"
 #include "games/music/feel_the_beat/ftb_note.h"
 #include "games/music/feel_the_beat/ftb_pad.h"
 #include "games/music/feel_the_beat/ftb_play.h"
@@ -126,30 +129,22 @@ GameObject* buildRow(GameObject* parent) {
 }
 
 void buildList(GameObject* container, FTBControl* ctrl) {
-    const auto& pal = ui::theme().palette;
     GameObject* list = GameObject::create("_Collection", container);
     rectOf(list)->stretch();
     ui::makeBackground(list);
 
-    GameObject* header = ui::makeImage(list, "Header", pal.primary, {720, 250});
-    auto* hi = header->get<ui::Image>();
-    hi->gradient = true;
-    hi->gradientTop = pal.secondary;
-    rectOf(header)->setAnchors({0, 1}, {1, 1}).setPivot({0.5f, 1}).setPosition({0, 0});
-    rectOf(header)->sizeDelta = {0, 250};
-    GameObject* home = ui::makeButton(header, "ClickHome()", "\xE2\x86\x90", [] { MyUtils::toHome(); },
-                                      ui::ButtonStyle::Ghost, {88, 88});
-    rectOf(home)->setAnchor({0, 1}).setPosition({70, -80});
+    GameObject* header = buildFtbHeader(list, "ClickHome()", [] { MyUtils::toHome(); }, "Feel the beat",
+                                        l10n::translate("FTB_Subtitle"));
     GameObject* coins = buildWallet(header);
     rectOf(coins)->setAnchor({1, 1}).setPivot({1, 1}).setPosition({-24, -36});
     ctrl->fManager = coins->get<FlowerManager>();
-    GameObject* title = ui::makeText(header, "Title", "Feel the beat", ui::TextStyle::Title, {600, 70});
-    rectOf(title)->setAnchor({0.5f, 1}).setPosition({0, -160});
-    title->get<ui::Text>()->color = pal.textOnColor;
-    GameObject* sub = ui::makeText(header, "Subtitle", l10n::translate("FTB_Subtitle"), ui::TextStyle::Body,
-                                   {600, 44});
-    rectOf(sub)->setAnchor({0.5f, 1}).setPosition({0, -218});
-    sub->get<ui::Text>()->color = {1, 1, 1, 0.85f};
+    // The timing calibration, beside the title.
+    Ref<FTBControl> c(ctrl);
+    GameObject* sync = ui::makeButton(header, "ClickCalibrate()", "", [c] { if (c) c->ClickCalibrate(); },
+                                      ui::ButtonStyle::Ghost, {76, 76});
+    rectOf(sync)->setAnchor({1, 1}).setPosition({-66, kFtbTitleY});
+    GameObject* icon = ui::makeImage(sync, "SyncIcon", sprite("Sprites/note"), {44, 44});
+    icon->get<ui::Image>()->raycastTarget = false;
 
     GameObject* scroll = ui::makeScrollView(list, "SongList", {680, 1000});
     rectOf(scroll)->setAnchors({0, 0}, {1, 1}).stretch(20, 268, 20, 12);
@@ -407,6 +402,7 @@ void buildFeelTheBeatScene() {
     buildList(all, ctrl);
     buildDownloadPanel(all, ctrl);
     buildPlay(all, ctrl, play);
+    ctrl->_Calibration = buildCalibrationPanel(all, ctrl);
 }
 
 }  // namespace ostrel

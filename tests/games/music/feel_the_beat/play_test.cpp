@@ -6,6 +6,7 @@
 
 #include "core/save/my_utils.h"
 #include "ftb_fixture.h"
+#include "games/music/feel_the_beat/ftb_offset.h"
 #include "platform/prefs/store.h"
 #include "platform/utility/dialogs.h"
 #include "platform/utility/notices.h"
@@ -15,13 +16,14 @@ namespace {
 
 class FtbPlayTest : public FtbScene {
 protected:
-    // A short real song under id, with these timing lines, picked from the list.
-    void startSong(int id, const std::string& timing, double seconds = 6) {
+    // A short real song under id, with these timing lines, picked from the
+    // list by a player whose stored offset is `offsetMs`.
+    void startSong(int id, const std::string& timing, int offsetMs = 0) {
         static const std::string mp3 = [] {
             auto bytes = assetgen::encodeMp3(assetgen::synthSong({77, 120, 6}));
             return std::string(bytes.begin(), bytes.end());
         }();
-        (void)seconds;
+        MyUtils::updateSaveInt(ftb::kOffsetKey, offsetMs);
         writeFile(ctrl->PathOfThisSong(id), mp3);
         writeFile(ctrl->PathOfThisTxt(id), timing);
         ctrl->ShowTheList();
@@ -176,6 +178,44 @@ TEST_F(FtbPlayTest, CaughtNotesAreReusedAndStayHiddenAfterTheLastTiming) {
     seconds(1.1);
     EXPECT_EQ(play->cScore->text, "BEST SCORE: 80");
     EXPECT_EQ(MyUtils::getSaveInt("RhythmGame8", 0), 80);
+}
+
+// A perfect player's catches of five notes: the music time of each and the score.
+struct Catches {
+    std::vector<double> at;
+    int score = 0;
+    double length = 0;  // from the start of play to the end of the song
+};
+
+TEST_F(FtbPlayTest, AStoredOffsetMovesEveryCatchByItAndNothingElse) {
+    auto playThrough = [&](int offsetMs) {
+        startSong(8, "1.5\n2\n2.2\n3\n3.5\n", offsetMs);
+        play->ItsTimeToStartPlay();
+        Catches c;
+        c.length = play->_EndTime - Time::time();
+        for (int f = 0; f < 120 * 6 && c.at.size() < 5; ++f) {
+            followNotes();
+            frames(1);
+            if (play->theSCORE != c.score) {
+                c.score = play->theSCORE;
+                c.at.push_back(play->musicTime());
+            }
+        }
+        play->ClickQuit();
+        return c;
+    };
+    const Catches base = playThrough(0);
+    ASSERT_EQ(base.at.size(), 5u);
+    for (int ms : {150, -120}) {
+        const Catches moved = playThrough(ms);
+        ASSERT_EQ(moved.at.size(), 5u) << ms;
+        for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(moved.at[i] - base.at[i], ms / 1000.0, 1.0 / 120) << ms;
+        EXPECT_EQ(moved.score, base.score);
+        EXPECT_DOUBLE_EQ(moved.length, base.length);
+    }
+    // A value no calibration stores reads as the nearest one it can.
+    startSong(8, "1\n", 100000);
+    EXPECT_FLOAT_EQ(notes()[0]->transform().localPosition.y, -180 + 160 * (1 + 0.4f + 0.5f));
 }
 
 TEST_F(FtbPlayTest, TheLogShowsOnTheFifthPress) {
