@@ -105,6 +105,7 @@ void buildButtons(GameObject* panel, FTBCalibration* cal) {
                                        [c, op] { if (c) (c.get()->*op)(); }, specs[i].style, {200, 92});
         rectOf(b)->setAnchor({0.5f, 0}).setPosition({(i - 1) * 218.f, 84});
         if (auto* label = b->find("Text")) {
+            label->get<ui::Text>()->wrap = false;
             label->get<ui::Text>()->bestFit = true;
             if (i == 0) cal->_StartLabel = label->get<ui::Text>();
         }

@@ -19,9 +19,14 @@ GameObject* buildFtbHeader(GameObject* parent, const std::string& backName, std:
     GameObject* back = ui::makeButton(header, backName, "\xE2\x86\x90", std::move(onBack), ui::ButtonStyle::Ghost,
                                       {88, 88});
     rectOf(back)->setAnchor({0, 1}).setPosition({70, -80});
-    GameObject* t = ui::makeText(header, "Title", title, ui::TextStyle::Title, {600, 70});
+    // One line between the back button and the right edge's buttons.
+    GameObject* t = ui::makeText(header, "Title", title, ui::TextStyle::Title, {500, 70});
     rectOf(t)->setAnchor({0.5f, 1}).setPosition({0, kFtbTitleY});
-    t->get<ui::Text>()->color = pal.textOnColor;
+    auto* tt = t->get<ui::Text>();
+    tt->color = pal.textOnColor;
+    tt->wrap = false;
+    tt->bestFit = true;
+    tt->minSize = 28;
     GameObject* sub = ui::makeText(header, "Subtitle", subtitle, ui::TextStyle::Body, {600, 44});
     rectOf(sub)->setAnchor({0.5f, 1}).setPosition({0, -218});
     sub->get<ui::Text>()->color = {1, 1, 1, 0.85f};
