@@ -73,7 +73,7 @@ class FtbCalibrationTest : public FtbScene {
 protected:
     void SetUp() override {
         FtbScene::SetUp();
-        l10n::loadDirectory(std::filesystem::path(OSTREL_SOURCE_DIR) / "content/l10n");
+        l10n::loadTable(std::filesystem::path(OSTREL_SOURCE_DIR) / "src/games/music/feel_the_beat/feel_the_beat.tsv");
         l10n::setLanguage("EN");
     }
     FTBCalibration* cal() { return ctrl->_Calibration.get(); }
