@@ -45,21 +45,13 @@ std::shared_ptr<const audio::Clip> calibrationClickTrack() {
     return track;
 }
 
-const char* FTBCalibration::nameOf(State s) {
+const char* nameOf(FTBCalibrationState s) {
     switch (s) {
-        case State::Idle: return "Idle";
-        case State::Clicking: return "Clicking";
-        case State::Done: return "Done";
+        case FTBCalibrationState::Idle: return "Idle";
+        case FTBCalibrationState::Clicking: return "Clicking";
+        case FTBCalibrationState::Done: return "Done";
     }
     return "?";
-}
-
-void FTBCalibration::awake() {
-    publish("state", state_, &FTBCalibration::nameOf);
-    publish("taps", [this] { return std::to_string(meter_.taps()); });
-    publish("keptTaps", [this] { return std::to_string(meter_.keptTaps()); });
-    publish("measuredOffset", [this] { return meter_.hasOffset() ? std::to_string(meter_.offsetMs()) : "none"; });
-    publish("songAfter", songAfter_);
 }
 
 void FTBCalibration::OpenCalibration(int songAfter) {
@@ -181,19 +173,6 @@ void FTBCalibration::showMeasure() {
 void FTBCalibration::showSaved() {
     if (_SavedText)
         _SavedText->text = fill("FTB_CalibSaved", ftb::formatOffset(ftb::storedOffsetMs()));
-}
-
-void FTBCalibration::remap(CloneMap& m) {
-    m.remap(cControl);
-    m.remap(_ClickSource);
-    m.remap(_TapPad);
-    m.remap(_OffsetText);
-    m.remap(_StatusText);
-    m.remap(_SavedText);
-    m.remap(_StartLabel);
-    m.remap(_AcceptButton);
-    m.remap(_Progress);
-    m.remap(_Dots);
 }
 
 }  // namespace ostrel

@@ -9,6 +9,7 @@
 // what play must shift.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "games/music/feel_the_beat/ftb_music_clock.h"
@@ -25,7 +26,12 @@ namespace ostrel {
 
 class FTBControl;
 
-class FTBCalibration : public Behaviour<FTBCalibration> {
+// Idle: before Start (and after Reset); Clicking: the track plays and taps
+// count; Done: the track is over, the measure stays.
+enum class FTBCalibrationState { Idle, Clicking, Done };
+const char* nameOf(FTBCalibrationState s);
+
+class FTBCalibration : public Behaviour<FTBCalibration, "FTBCalibration"> {
 public:
     // The track: a bar to find the beat, then four to tap along, at 80 beats
     // a minute. A beat this long tells offsets up to half a second late.
@@ -35,7 +41,7 @@ public:
     static constexpr double kFirstClick = kBeat;
     static constexpr double kTrackLength = kFirstClick + kClicks * kBeat;
 
-    enum class State { Idle, Clicking, Done };
+    using State = FTBCalibrationState;
 
     Ref<FTBControl> cControl;
     Ref<audio::AudioSource> _ClickSource;
@@ -46,7 +52,6 @@ public:
     std::vector<Ref<ui::Image>> _Dots;  // one per click
     Color dotIdle, dotKept, dotDropped;
 
-    void awake() override;
     void lateUpdate() override;
     void onDisable() override;
 
@@ -60,10 +65,18 @@ public:
 
     State state() const { return state_; }
     const ftb::TapMeter& meter() const { return meter_; }
-    static const char* nameOf(State s);
 
-    void remap(CloneMap& m) override;
-    const char* typeName() const override { return "FTBCalibration"; }
+    template <class F>
+    void fields(F& f) {
+        f.field("state", state_);
+        f.computed("taps", [this] { return std::to_string(meter_.taps()); });
+        f.computed("keptTaps", [this] { return std::to_string(meter_.keptTaps()); });
+        f.computed("measuredOffset",
+                   [this] { return meter_.hasOffset() ? std::to_string(meter_.offsetMs()) : std::string("none"); });
+        f.field("songAfter", songAfter_);
+        f.refs(cControl, _ClickSource, _TapPad, _OffsetText, _StatusText, _SavedText, _StartLabel, _AcceptButton,
+               _Progress, _Dots);
+    }
 
 private:
     void stopClicks();
@@ -81,14 +94,16 @@ private:
 
 // The calibration's tap surface: a press reaches the screen at once (a
 // button would wait for the release).
-class FTBCalibrationPad : public Behaviour<FTBCalibrationPad>, public ui::PointerHandler {
+class FTBCalibrationPad : public Behaviour<FTBCalibrationPad, "FTBCalibrationPad">, public ui::PointerHandler {
 public:
     Ref<FTBCalibration> calibration;
     void onPointerDown(ui::PointerEvent&) override {
         if (calibration) calibration->Tap();
     }
-    void remap(CloneMap& m) override { m.remap(calibration); }
-    const char* typeName() const override { return "FTBCalibrationPad"; }
+    template <class F>
+    void fields(F& f) {
+        f.refs(calibration);
+    }
 };
 
 // The click track: a short click on every beat, a higher one on the first

@@ -82,8 +82,8 @@ public:
         f.computed("downloadedCount", [this] { return std::to_string(downloadedCount()); });
         f.field("pickingItem", pickingItem);
         f.field("downloading", downloading);
-        f.refs(_Collection, _DownloadDialog, _AllContainer, _Scroller, _ItemPrefab, fManager, pManager, _DLTitle,
-               _DLBar, _DLBytes);
+        f.refs(_Collection, _DownloadDialog, _AllContainer, _Scroller, _ItemPrefab, fManager, pManager, _Calibration,
+               _DLTitle, _DLBar, _DLBytes);
     }
 
 private:
