@@ -5,7 +5,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -20,8 +22,25 @@ void usage() {
                  "                     [--host ADDRESS] [--public-url URL]\n"
                  "       ostrel-server --set-min-version V --data DIR\n"
                  "Serves the database, storage bucket, feeds and web photos of the app.\n"
+                 "--lists DIR is the app's text content; by default the content/ of the\n"
+                 "resource folder that OSTREL_RESOURCES names, or the one beside the program.\n"
                  "--port 0 picks a free port; the chosen address is printed as\n"
                  "\"listening on HOST:PORT\".\n";
+}
+
+// The app's text content, which names the lists, photos and level tables:
+// in the resource folder that OSTREL_RESOURCES names, else beside the
+// program as the app finds it (installed ../share/ostrel, or the build
+// tree's resources/). Empty when there is none.
+std::filesystem::path defaultListsDir() {
+    namespace fs = std::filesystem;
+    if (const char* dir = std::getenv("OSTREL_RESOURCES"); dir && *dir) return fs::path(dir) / "content";
+    std::error_code ec;
+    fs::path exeDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec) return {};
+    for (const fs::path& dir : {exeDir / ".." / "share" / "ostrel" / "content", exeDir / "resources" / "content"})
+        if (fs::is_directory(dir, ec)) return dir.lexically_normal();
+    return {};
 }
 
 bool parseInt(const std::string& s, long long& out) {
@@ -33,7 +52,6 @@ bool parseInt(const std::string& s, long long& out) {
 
 int main(int argc, char** argv) {
     ostrel::server::ServerOptions o;
-    o.listsDir = OSTREL_DEFAULT_CONTENT_DIR;
     std::optional<long long> setMinVersion;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -71,6 +89,10 @@ int main(int argc, char** argv) {
         }
     }
     if (o.dataDir.empty()) return std::cerr << "--data DIR is required\n", 2;
+    if (o.listsDir.empty()) o.listsDir = defaultListsDir();
+    if (o.listsDir.empty())
+        std::cerr << "no content folder beside the program: the lists are empty (name one with --lists DIR "
+                     "or OSTREL_RESOURCES)\n";
 
     try {
         // The local admin command: change the node and leave.
