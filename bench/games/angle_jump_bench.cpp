@@ -85,7 +85,7 @@ public:
             released_ = false;
             return;
         }
-        if (control_->currentState == AGState::Ready || (ball_->canJump && facesTarget())) {
+        if (control_->session.state == AGState::Ready || (ball_->canJump && facesTarget())) {
             input::inject::pointerDown(0, {360, 200});
             released_ = true;
             ++taps;
@@ -94,8 +94,8 @@ public:
             ++games;
         }
     }
-    bool playing() const { return control_->currentState == AGState::Playing; }
-    int score() const { return control_->theScore; }
+    bool playing() const { return control_->session.state == AGState::Playing; }
+    int score() const { return control_->session.score; }
     int taps = 0, games = 1;
 
 private:

@@ -16,7 +16,7 @@ void AG_Ball::update() {
     GameObject* parent = gameObject().parent();
     if (parent)
         if (auto* planet = parent->get<AG_Planet>()) planet->imActive = false;
-    if (aControl && aControl->_PlayLayout) gameObject().setParent(aControl->_PlayLayout.get(), true);
+    if (aControl && aControl->session.playLayout) gameObject().setParent(aControl->session.playLayout.get(), true);
     jumping = true;
     canJump = false;
     if (_Sound) _Sound->play();
@@ -44,7 +44,7 @@ void AG_Ball::fixedUpdate() {
     }
     if (!seen) {
         jumping = false;
-        if (aControl) aControl->beginGameOver();
+        if (aControl) aControl->makeGameOver();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "games/arcade/frame/arcade_state.h"
+#include "games/arcade/frame/session.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
@@ -20,16 +21,15 @@ class AG_Spawnner;
 
 class AG_Control : public Behaviour<AG_Control, "AG_Control"> {
 public:
-    AGState currentState = AGState::Loading;
-    Ref<GameObject> _Pregame, _YouWin, _PlayLayout, _Loading;  // panels (scene-set)
+    // State, score ("currentState", "theScore") and the panels _Pregame,
+    // _PlayLayout, _YouWin and _Loading (scene-set).
+    arcade::Session<AGState> session;
     Ref<GameObject> _TheBall;         // object "TheBall", carries AG_Ball (scene-set)
     Ref<GameObject> _DieFX, _MeetFX;  // effect prototypes (scene-set)
     Ref<AG_Spawnner> _Spawnner;       // the planet pool (scene-set)
-    int32_t theScore = 0;             // landings in this game
     float camDistance = 2;            // world units the view centre stays above the ball
     Ref<audio::AudioSource> _Sound;   // played when the game ends (scene-set)
 
-    void awake() override;
     void start() override;
     void update() override;
     void lateUpdate() override;
@@ -39,25 +39,24 @@ public:
     void StickPlanet(Vec3 vForFX);
     void DeadNow();
     void OutScreen();
-    Task makeGameOver();
+    // Ends the game once: the sound, then the end panel after 0.5 s.
+    void makeGameOver();
     void ClickReplay();
 
-    // Starts makeGameOver unless the game is already over.
-    void beginGameOver();
     render::Camera* camera() const { return cam_.get(); }
 
     template <class F>
     void fields(F& f) {
-        f.field("currentState", currentState);
-        f.field("theScore", theScore);
+        session.fields(f);  // the score is the number of landings
         f.field("camDistance", camDistance);
-        f.refs(_Pregame, _YouWin, _PlayLayout, _Loading, _TheBall, _DieFX, _MeetFX, _Spawnner, _Sound);
+        f.computed("viewY", [this] { return viewHeight(); });  // where the view stands, for scripts
+        f.refs(_TheBall, _DieFX, _MeetFX, _Spawnner, _Sound);
     }
 
 private:
     void setUp();
+    std::string viewHeight() const;
     Ref<render::Camera> cam_;
-    SequenceId overSequence_ = 0;
 };
 
 }  // namespace ostrel

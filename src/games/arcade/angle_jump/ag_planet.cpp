@@ -47,7 +47,7 @@ void AG_Planet::onTriggerEnter(GameObject& other) {
     if (other.name() != "TheBall") return;
     AG_Control* control = aControl.get();
     // A ball that left the view in this same step has already ended the game.
-    if (control && control->currentState == AGState::Over) return;
+    if (control && control->session.over()) return;
     auto* ball = other.get<AG_Ball>();
     if (ball) {
         ball->jumping = false;
@@ -71,7 +71,7 @@ Task AG_Planet::GetTheBall(GameObject* ballObj) {
     co_await wait(kSettleSeconds);
     // A game that ended meanwhile (or a replay) takes the ball back itself.
     if (!ball || ball->parent() != &gameObject()) co_return;
-    if (aControl && aControl->currentState == AGState::Over) co_return;
+    if (aControl && aControl->session.over()) co_return;
     ball->transform().localPosition = kParkedAt;
     if (auto* b = ball->get<AG_Ball>()) b->canJump = true;
     imActive = true;

@@ -113,7 +113,7 @@ void buildAngleJumpScene() {
     // The play field: the planets and the ball, with the score on top.
     GameObject* playLayout = GameObject::create("_PlayLayout");
     GameObject* container = GameObject::create("_Container", playLayout);
-    arcade::makeScoreDisplay(playLayout, control->theScore);
+    arcade::makeScoreDisplay(playLayout, control->session.score);
 
     GameObject* ballObj = GameObject::create("TheBall", playLayout);
     auto* ballArt = addSprite(ballObj, "Sprites/orb", {kBallSize, kBallSize}, 10);
@@ -153,10 +153,10 @@ void buildAngleJumpScene() {
     GameObject* loading = arcade::makeLoadingPanel("_Loading");
     GameObject* youWin = arcade::makeEndPanel("_YouWin", [control] { control->ClickReplay(); });
 
-    control->_Pregame = pregame;
-    control->_PlayLayout = playLayout;
-    control->_YouWin = youWin;
-    control->_Loading = loading;
+    control->session.pregame = pregame;
+    control->session.playLayout = playLayout;
+    control->session.endPanel = youWin;
+    control->session.loading = loading;
     control->_TheBall = ballObj;
     control->_DieFX = die;
     control->_MeetFX = meet;

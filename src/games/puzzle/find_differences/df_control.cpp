@@ -2,16 +2,10 @@
 
 #include <cmath>
 
-#include "core/lives/life_manager.h"
 #include "core/save/my_utils.h"
-#include "core/wallet/flower_manager.h"
 #include "core/widgets/lvl_display.h"
-#include "games/puzzle/frame/connection_error.h"
-#include "games/puzzle/frame/help_purchase.h"
 #include "games/puzzle/frame/level_table.h"
-#include "games/puzzle/frame/lives_gate.h"
 #include "games/puzzle/frame/photo_fetch.h"
-#include "games/puzzle/frame/reset_progress.h"
 #include "platform/engine/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -36,23 +30,18 @@ const puzzle::ErrorDialogText kConnectionError{
 }  // namespace
 
 void DFControl::awake() {
-    puzzle::onLivesBack(*this, [this] { MakeResumeFromNoLife(); });
+    flow.listenForLives(*this, [this] { MakeResumeFromNoLife(); });
 }
 
 // Scene start: set up, the lives gate, then the progress decides.
 void DFControl::start() {
-    progress_ = {MyUtils::_PRKeyDifferences, int(_StageMaps.size())};
-    puzzle::attachAdverts(_LifeManager.get());
-    hidePanels();
     if (editorMode) {
-        showPanel(_PlayArea.get());
-        if (GameObject* e = _EditorPanel.get()) e->setActive(true);
+        flow.hidePanels();
+        flow.showPanel(flow.playArea.get());
+        flow.showPanel(_EditorPanel.get());
         return;
     }
-    if (!puzzle::passLivesGate(_LifeManager.get())) {
-        currentState = LevelState::WaitingForLives;
-        return;
-    }
+    if (!flow.open(MyUtils::_PRKeyDifferences, int(_StageMaps.size()))) return;
     if (_StageMaps.empty()) {
         puzzle::reportBadRow("Find Differences", 0, "", "the level table is missing");
         return;
@@ -61,20 +50,14 @@ void DFControl::start() {
 }
 
 void DFControl::CheckCurrentStage(bool andLoadNextLevel) {
-    currentStage = std::max(0, progress_.read());
-    if (progress_.isBeyond(currentStage)) {
-        hidePanels();
-        showPanel(_NoMoreLevel.get());
-        currentState = LevelState::NoMoreLevel;
-        return;
+    switch (flow.checkStage(andLoadNextLevel)) {
+        case puzzle::LevelFlow::Next::NoMoreLevel: return;
+        case puzzle::LevelFlow::Next::Load: LoadANewLevel(); return;
+        case puzzle::LevelFlow::Next::Pregame:
+            if (ui::Text* t = _LevelCaption.get())
+                t->text = "LEVEL " + std::to_string(puzzle::levelLabel(flow.currentStage));
+            return;
     }
-    if (andLoadNextLevel) {
-        LoadANewLevel();
-        return;
-    }
-    showPanel(_Pregame.get());
-    if (ui::Text* t = _LevelCaption.get()) t->text = "LEVEL " + std::to_string(puzzle::levelLabel(currentStage));
-    currentState = LevelState::Pregame;
 }
 
 bool DFControl::readRow(int level, df::LevelRow& out) {
@@ -89,17 +72,15 @@ bool DFControl::readRow(int level, df::LevelRow& out) {
 }
 
 void DFControl::LoadANewLevel() {
-    if (currentStage < 0 || progress_.isBeyond(currentStage)) return;
+    if (!flow.beginLevel()) return;
     df::LevelRow row;
-    if (!readRow(currentStage, row)) {
-        hidePanels();
-        currentState = LevelState::Hidden;
+    if (!readRow(flow.currentStage, row)) {
+        flow.hidePanels();
+        flow.state = LevelState::Hidden;
         return;
     }
     // 1. The play panel with nothing found, both photos hidden, every
     //    target untappable and invisible.
-    if (GameObject* p = _Pregame.get()) p->setActive(false);
-    showPanel(_PlayArea.get());
     foundCount = 0;
     updateMarkers();
     for (int photo = 0; photo < 2; ++photo) {
@@ -109,18 +90,15 @@ void DFControl::LoadANewLevel() {
     }
     if (LVLDisplay* lvl = _LvlDisplay.get()) lvl->ShowLevel();
     // 2. The row split at "_LVL_".
-    auto halves = puzzle::splitLiteral(_StageMaps[size_t(currentStage)], _SplitBetweenLevel);
+    auto halves = puzzle::splitLiteral(_StageMaps[size_t(flow.currentStage)], _SplitBetweenLevel);
     theLevelName = halves[0];
     theSpotPart = halves[1];
     // 3. and 4. The photos in order, then the spots.
-    currentState = LevelState::Loading;
-    if (solvedSeq_) stopSequence(solvedSeq_);
-    if (fetchSeq_) stopSequence(fetchSeq_);
-    fetchSeq_ = startSequence(loadPhotos(true));
+    flow.fetch(*this, loadPhotos(true));
 }
 
 Task DFControl::loadPhotos(bool andPlaceSpots) {
-    if (GameObject* l = _Loading.get()) l->setActive(true);
+    flow.showLoading(true);
     const std::string name = theLevelName;
     for (int photo = 0; photo < 2; ++photo) {
         auto got = std::make_shared<puzzle::PhotoFetch>();
@@ -128,28 +106,24 @@ Task DFControl::loadPhotos(bool andPlaceSpots) {
                                           got);
         if (!got->texture) {
             log::warn("Find Differences: " + got->why);
-            if (GameObject* l = _Loading.get()) l->setActive(false);
-            Ref<DFControl> self(this);
-            puzzle::showConnectionError(kConnectionError, [self](int b) {
-                if (self) self->ErrorWhenDownload(b);
-            });
+            flow.downloadFailed(*this, kConnectionError, &DFControl::ErrorWhenDownload);
             co_return;
         }
         ui::Image* img = _Photos[size_t(photo)].get();
         puzzle::showPhoto(img, got->texture);
         if (img) img->gameObject().setActive(true);
     }
-    if (GameObject* l = _Loading.get()) l->setActive(false);
+    flow.showLoading(false);
     if (!andPlaceSpots) co_return;
     df::LevelRow row;
-    if (!readRow(currentStage, row)) co_return;
+    if (!readRow(flow.currentStage, row)) co_return;
     placeSpots(row.spots, true);
     for (int photo = 0; photo < 2; ++photo)
         for (int k = 0; k < int(spotsOf(photo).size()); ++k) setSpot(photo, k, true, 0);
     // Taps count only once both photos and their spots are in place: a tap
     // on a real difference before its spot exists would cost a life.
     for (int photo = 0; photo < 2 && !editorMode; ++photo) setPhotoTappable(photo, true);
-    if (currentState == LevelState::Loading) currentState = LevelState::Playing;
+    flow.levelReady();
 }
 
 void DFControl::placeSpots(const std::vector<df::Spot>& spots, bool firstPhotoToo) {
@@ -164,7 +138,7 @@ void DFControl::placeSpots(const std::vector<df::Spot>& spots, bool firstPhotoTo
 }
 
 void DFControl::Spotted(int sOrder) {
-    if (editorMode || currentState != LevelState::Playing) return;
+    if (editorMode || !flow.playing()) return;
     if (sOrder < 0 || sOrder >= int(_PSpot0.size()) || !spotTappable(0, sOrder)) return;
     // 1. Marked on both photos, and neither target counts again.
     setSpot(0, sOrder, false, 1);
@@ -177,39 +151,25 @@ void DFControl::Spotted(int sOrder) {
     if (foundCount > 2) {
         setPhotoTappable(0, false);
         setPhotoTappable(1, false);
-        currentState = LevelState::Solved;
-        // Kept the moment it is solved: leaving during the pause loses nothing.
-        progress_.solved(currentStage);
-        solvedSeq_ = startSequence(solvedPause());
+        flow.solved(*this, kSolvedPause, [this] { CheckCurrentStage(true); });
     }
-}
-
-Task DFControl::solvedPause() {
-    co_await wait(kSolvedPause);
-    CheckCurrentStage(true);
 }
 
 void DFControl::WrongTap() {
     if (editorMode) return;
     play(1);
-    // At 0 the lives manager shows its dialog; the game waits for it.
-    if (puzzle::takeOneLife(_LifeManager.get()) == 0) currentState = LevelState::WaitingForLives;
+    flow.wrongMove();
 }
 
 // Help is sold only while a level is on screen with a difference left to
 // find: during loading there is nothing to reveal and the coins would go
 // for nothing.
 void DFControl::ClickHelp() {
-    if (foundCount >= kSpotCount || currentState != LevelState::Playing) return;
-    Ref<DFControl> self(this);
-    puzzle::askToBuyHelp(_PriceOfHelping, [self](int b) {
-        if (self) self->ConfirmBuySolution(b);
-    });
+    flow.offerHelp(*this, _PriceOfHelping, foundCount < kSpotCount, &DFControl::ConfirmBuySolution);
 }
 
 void DFControl::ConfirmBuySolution(int buttonIndex) {
-    if (buttonIndex != 0 || foundCount >= kSpotCount || currentState != LevelState::Playing) return;
-    if (puzzle::payForHelp(_FlowerManager.get(), _PriceOfHelping)) MakeTheHelp();
+    if (flow.payForHelp(buttonIndex, _PriceOfHelping, foundCount < kSpotCount)) MakeTheHelp();
 }
 
 void DFControl::MakeTheHelp() {
@@ -221,28 +181,15 @@ void DFControl::MakeTheHelp() {
     }
 }
 
-void DFControl::ProgressToReset() {
-    Ref<DFControl> self(this);
-    puzzle::askToReset([self](int b) {
-        if (self) self->ConfirmReplay(b);
-    });
-}
+void DFControl::ProgressToReset() { flow.offerReset(*this, &DFControl::ConfirmReplay); }
 
-void DFControl::ConfirmReplay(int buttonIndex) {
-    if (buttonIndex == 0) puzzle::resetAndReload(progress_);
-}
+void DFControl::ConfirmReplay(int buttonIndex) { flow.resetIfYes(buttonIndex); }
 
-// Lives came back. Only a game stopped by the no-lives dialog starts over;
-// a life regained on the clock while playing leaves the level as it is.
-void DFControl::MakeResumeFromNoLife() {
-    if (currentState == LevelState::WaitingForLives) puzzle::reloadTheScene();
-}
+// Lives came back: the scene loads again when the game waits for them.
+void DFControl::MakeResumeFromNoLife() { flow.resumeFromNoLife(); }
 
 void DFControl::ErrorWhenDownload(int buttonIndex) {
-    if (buttonIndex != 0) {
-        puzzle::leaveForHome();
-        return;
-    }
+    if (!flow.retryAfterError(buttonIndex)) return;
     if (editorMode) {
         LoadEditStage();
         return;
@@ -259,15 +206,14 @@ void DFControl::LoadEditStage() {
     int n = 0;
     if (ui::TextInput* in = eipNumber.get())
         if (auto v = puzzle::parseDecimal(in->text)) n = int(*v);
-    currentStage = std::clamp(n, 0, int(_StageMaps.size()) - 1);
-    theLevelName = _FilePrefix + std::to_string(currentStage);
+    flow.currentStage = std::clamp(n, 0, int(_StageMaps.size()) - 1);
+    theLevelName = _FilePrefix + std::to_string(flow.currentStage);
     for (int photo = 0; photo < 2; ++photo)
         for (int k = 0; k < int(spotsOf(photo).size()); ++k) setSpot(photo, k, false, 0);
-    df::RowResult r = df::parseLevelRow(_StageMaps[size_t(currentStage)], currentStage, kSpotCount);
+    df::RowResult r = df::parseLevelRow(_StageMaps[size_t(flow.currentStage)], flow.currentStage, kSpotCount);
     if (r.row) placeSpots(r.row->spots, false);
     for (int k = 0; k < int(_PSpot1.size()); ++k) setSpot(1, k, false, 0.8f);
-    if (fetchSeq_) stopSequence(fetchSeq_);
-    fetchSeq_ = startSequence(loadPhotos(false));
+    flow.fetch(*this, loadPhotos(false));
 }
 
 void DFControl::ClickEditorSync() {
@@ -283,7 +229,7 @@ void DFControl::ClickEditorSync() {
 
 void DFControl::ClickEditorNote() {
     df::LevelRow row;
-    row.name = _FilePrefix + std::to_string(currentStage);
+    row.name = _FilePrefix + std::to_string(flow.currentStage);
     for (auto& t : _PSpot0) {
         GameObject* o = t.get();
         if (!o) continue;
@@ -330,15 +276,6 @@ void DFControl::setPhotoTappable(int photo, bool on) {
 void DFControl::updateMarkers() {
     for (size_t i = 0; i < _IndicatorFound.size(); ++i)
         if (GameObject* m = _IndicatorFound[i].get()) m->setActive(int(i) < foundCount);
-}
-
-void DFControl::hidePanels() {
-    for (GameObject* p : {_Pregame.get(), _PlayArea.get(), _NoMoreLevel.get(), _Loading.get(), _EditorPanel.get()})
-        if (p) p->setActive(false);
-}
-
-void DFControl::showPanel(GameObject* panel) {
-    if (panel) panel->setActive(true);
 }
 
 void DFControl::play(int clip) {

@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "games/puzzle/find_differences/df_level.h"
-#include "games/puzzle/frame/level_progress.h"
-#include "games/puzzle/frame/level_state.h"
+#include "games/puzzle/frame/level_flow.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip.h"
 #include "platform/engine/engine.h"
@@ -25,9 +24,6 @@
 
 namespace ostrel {
 
-class AdsNetwork;
-class FlowerManager;
-class LifeManager;
 class LVLDisplay;
 
 class DFControl : public Behaviour<DFControl, "DFControl"> {
@@ -48,11 +44,8 @@ public:
     std::array<Ref<ui::Image>, 2> _Photos;        // first and second photo; each is also a button
     std::vector<Ref<GameObject>> _PSpot0, _PSpot1; // spot targets over each photo, in row order
     std::vector<Ref<GameObject>> _IndicatorFound;  // marker i shows while i < foundCount
-    Ref<GameObject> _Pregame, _PlayArea, _NoMoreLevel, _Loading;
     Ref<ui::Text> _LevelCaption;                   // on the pre-game card
     Ref<LVLDisplay> _LvlDisplay;                   // over the photos
-    Ref<LifeManager> _LifeManager;
-    Ref<FlowerManager> _FlowerManager;
     Ref<audio::AudioSource> _Sound;
     std::vector<std::shared_ptr<audio::Clip>> _Clips;  // 0 found, 1 wrong tap
 
@@ -62,9 +55,10 @@ public:
     Ref<ui::TextInput> eipNumber;
     std::string notedString;
 
-    // Run-time state.
-    puzzle::LevelState currentState = puzzle::LevelState::Hidden;
-    int currentStage = 0;
+    // The state ("currentState"), the level ("currentStage"), the progress,
+    // the panels _Pregame, _PlayArea, _NoMoreLevel and _Loading, the lives
+    // manager and the wallet (scene-set).
+    puzzle::LevelFlow flow;
     int foundCount = 0;
     std::string theLevelName, theSpotPart;  // the row of currentStage, split at "_LVL_"
 
@@ -93,32 +87,26 @@ public:
 
     std::vector<Ref<GameObject>>& spotsOf(int photo) { return photo == 0 ? _PSpot0 : _PSpot1; }
     bool spotTappable(int photo, int sOrder);
-    const puzzle::LevelProgress& progress() const { return progress_; }
+    const puzzle::LevelProgress& progress() const { return flow.progress; }
 
     template <class F>
     void fields(F& f) {
-        f.field("currentState", currentState);
-        f.field("currentStage", currentStage);
+        flow.fields(f);
         f.field("foundCount", foundCount);
         f.field("editorMode", editorMode);
         f.field("notedString", notedString);
         f.field("theLevelName", theLevelName);
-        f.refs(_Photos, _PSpot0, _PSpot1, _IndicatorFound, _Pregame, _PlayArea, _NoMoreLevel, _Loading, _LevelCaption, _LvlDisplay, _LifeManager, _FlowerManager, _Sound, _EditorPanel, eipNumber);
+        f.refs(_Photos, _PSpot0, _PSpot1, _IndicatorFound, _LevelCaption, _LvlDisplay, _Sound, _EditorPanel, eipNumber);
     }
 
 private:
     Task loadPhotos(bool andPlaceSpots);
-    Task solvedPause();
-    void hidePanels();
-    void showPanel(GameObject* panel);
     void setPhotoTappable(int photo, bool on);
     void setSpot(int photo, int sOrder, bool tappable, float alpha);
     void placeSpots(const std::vector<df::Spot>& spots, bool firstPhotoToo);
     void updateMarkers();
     void play(int clip);
     bool readRow(int level, df::LevelRow& out);
-    puzzle::LevelProgress progress_;
-    SequenceId fetchSeq_ = 0, solvedSeq_ = 0;
 };
 
 }  // namespace ostrel

@@ -223,8 +223,8 @@ void buildFindDifferencesSceneWith(bool editorMode) {
     GameObject* caption = nullptr;
 
     puzzle::LevelTopBar top = puzzle::makeTopBar(canvas, controlObj);
-    control->_LifeManager = top.lives;
-    control->_FlowerManager = top.wallet;
+    control->flow.lives = top.lives;
+    control->flow.wallet = top.wallet;
 
     // The play area: header, the two photos, the bottom bar.
     GameObject* play = puzzle::makeScreenPanel(canvas, "_PlayArea");
@@ -239,7 +239,7 @@ void buildFindDifferencesSceneWith(bool editorMode) {
     GameObject* loading = puzzle::makeLoadingSign(play, "_Loading");
     rectOf(loading)->setAnchor({0.5f, 1}).setPosition({0, -(kPhotosTop + kDFPhotoHeight * kDFPhotoScale + 18)});
 
-    control->_Pregame = puzzle::makeLevelPregame(
+    control->flow.pregame = puzzle::makeLevelPregame(
         canvas, "_Pregame", tempSave::_ListGameNames[kGameNumber], l10n::translate("DF_HowTo"),
         puzzle::sprite("Icons/game" + std::to_string(kGameNumber)), "LoadANewLevel()",
         [self] {
@@ -250,11 +250,11 @@ void buildFindDifferencesSceneWith(bool editorMode) {
         },
         &caption);
     control->_LevelCaption = caption->get<ui::Text>();
-    control->_NoMoreLevel = puzzle::makeNoMoreLevelPanel(canvas, "_NoMoreLevel", l10n::translate("DF_AllFound"), [self] {
+    control->flow.noMoreLevel = puzzle::makeNoMoreLevelPanel(canvas, "_NoMoreLevel", l10n::translate("DF_AllFound"), [self] {
         if (self) self->ProgressToReset();
     });
-    control->_PlayArea = play;
-    control->_Loading = loading;
+    control->flow.playArea = play;
+    control->flow.loading = loading;
 }
 
 }  // namespace ostrel

@@ -112,7 +112,7 @@ protected:
         ASSERT_NE(target, nullptr);
         aimAt(target->worldPosition());
         tap();
-        ASSERT_TRUE(runUntil([&] { return ball()->canJump || control()->currentState == AGState::Over; }));
+        ASSERT_TRUE(runUntil([&] { return ball()->canJump || control()->session.state == AGState::Over; }));
         ASSERT_EQ(ballObj()->parent(), target);
     }
 };

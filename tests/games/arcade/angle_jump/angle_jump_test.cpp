@@ -10,7 +10,7 @@ namespace ostrel::test {
 namespace {
 
 TEST_F(AngleJumpTest, StartsReadyWithTheInstructionsOverThePlayField) {
-    EXPECT_EQ(control()->currentState, AGState::Ready);
+    EXPECT_EQ(control()->session.state, AGState::Ready);
     EXPECT_TRUE(World::get().find("_Pregame"));
     EXPECT_TRUE(World::get().find("_PlayLayout"));
     EXPECT_FALSE(World::get().find("_YouWin"));
@@ -25,12 +25,12 @@ TEST_F(AngleJumpTest, StartsReadyWithTheInstructionsOverThePlayField) {
 
 TEST_F(AngleJumpTest, FirstJumpGoesStraightUpOntoPlanetZeroAndScoresOne) {
     tap();
-    EXPECT_EQ(control()->currentState, AGState::Playing);
+    EXPECT_EQ(control()->session.state, AGState::Playing);
     EXPECT_FALSE(World::get().find("_Pregame"));
     EXPECT_TRUE(ball()->jumping);
     ASSERT_TRUE(runUntil([&] { return !ball()->jumping; }));
     EXPECT_NEAR(ballObj()->worldPosition().x, 0, 1e-4f);  // identity rotation: along jvector in world axes
-    EXPECT_EQ(control()->theScore, 1);
+    EXPECT_EQ(control()->session.score, 1);
     EXPECT_EQ(ballObj()->parent(), planetObj(0));
     ASSERT_TRUE(runUntil([&] { return ball()->canJump; }));
     EXPECT_EQ(ballObj()->transform().localPosition, (Vec3{0, 0, -5}));
@@ -62,10 +62,10 @@ TEST_F(AngleJumpTest, ATapWithinTheSettleTimeOfALandingDoesNothing) {
 TEST_F(AngleJumpTest, LeavingTheViewEndsTheGameWithTheScoreSoFar) {
     firstLanding();
     hopUp();
-    ASSERT_EQ(control()->theScore, 2);
+    ASSERT_EQ(control()->session.score, 2);
     aimAt(ballObj()->worldPosition() + Vec3{0.3f, -10, 0});  // down and away from every planet
     tap();
-    ASSERT_TRUE(runUntil([&] { return control()->currentState == AGState::Over; }, 400));
+    ASSERT_TRUE(runUntil([&] { return control()->session.state == AGState::Over; }, 400));
     EXPECT_FALSE(ball()->jumping);
     // The view followed the fall down to its floor: centred no lower than 0.
     EXPECT_GE(cameraPos().y, 0);
@@ -99,15 +99,15 @@ TEST_F(AngleJumpTest, TheViewFollowsAHopDownward) {
     below->transform().localPosition = at;
     aimAt(at);
     tap();
-    ASSERT_TRUE(runUntil([&] { return ball()->canJump || control()->currentState == AGState::Over; }));
+    ASSERT_TRUE(runUntil([&] { return ball()->canJump || control()->session.state == AGState::Over; }));
     ASSERT_EQ(ballObj()->parent(), below);
     // Centred above where the ball met the planet, its rim a little above its centre.
     float meetAbove = cameraPos().y - control()->camDistance - ballObj()->worldPosition().y;
     EXPECT_GT(meetAbove, 0);
     EXPECT_LT(meetAbove, 1);
     hopUp();
-    EXPECT_EQ(control()->currentState, AGState::Playing);
-    EXPECT_EQ(control()->theScore, 5);
+    EXPECT_EQ(control()->session.state, AGState::Playing);
+    EXPECT_EQ(control()->session.score, 5);
 }
 
 TEST_F(AngleJumpTest, ASkullPlanetEndsTheGameWithItsBurst) {
@@ -117,12 +117,12 @@ TEST_F(AngleJumpTest, ASkullPlanetEndsTheGameWithItsBurst) {
     target->get<AG_Planet>()->SetThisUp({1, 1, 1, 1}, 100, nullptr, true);
     aimAt(target->worldPosition());
     tap();
-    ASSERT_TRUE(runUntil([&] { return control()->currentState == AGState::Over; }, 200));
-    EXPECT_EQ(control()->theScore, 1);
+    ASSERT_TRUE(runUntil([&] { return control()->session.state == AGState::Over; }, 200));
+    EXPECT_EQ(control()->session.score, 1);
     EXPECT_FALSE(ball()->canJump);
     EXPECT_EQ(fxpool::EffectPool::inUse(World::get().findIncludingInactive("_DieFX")), 1u);
     frames(60);
-    EXPECT_EQ(control()->currentState, AGState::Over);
+    EXPECT_EQ(control()->session.state, AGState::Over);
     EXPECT_NE(ballObj()->parent(), target);  // a skull planet never takes the ball
 }
 
@@ -140,8 +140,8 @@ TEST_F(AngleJumpTest, ReplayRestartsTheChainViewAndScoreWithoutNewPlanets) {
     auto* replay = World::get().find("ClickReplay()")->get<ui::Button>();
     ASSERT_TRUE(replay);
     replay->click();
-    EXPECT_EQ(control()->currentState, AGState::Ready);
-    EXPECT_EQ(control()->theScore, 0);
+    EXPECT_EQ(control()->session.state, AGState::Ready);
+    EXPECT_EQ(control()->session.score, 0);
     EXPECT_EQ(cameraPos(), (Vec3{0, 0, -10}));
     EXPECT_EQ(planetObj(0)->transform().localPosition, (Vec3{0, -2, 0}));
     EXPECT_EQ(planet(0)->rAngle, 120);
@@ -161,7 +161,7 @@ TEST_F(AngleJumpTest, ReplayRestartsTheChainViewAndScoreWithoutNewPlanets) {
     tap();
     EXPECT_TRUE(ball()->jumping);
     ASSERT_TRUE(runUntil([&] { return ball()->canJump; }));
-    EXPECT_EQ(control()->theScore, 1);
+    EXPECT_EQ(control()->session.score, 1);
     EXPECT_EQ(ballObj()->parent(), planetObj(0));
 }
 

@@ -66,8 +66,8 @@ protected:
 TEST_F(DFControlTest, AFreshInstallShowsThePregameAtLevelOne) {
     open();
     ASSERT_TRUE(control());
-    EXPECT_EQ(control()->currentState, LevelState::Pregame);
-    EXPECT_EQ(control()->currentStage, 0);
+    EXPECT_EQ(control()->flow.state, LevelState::Pregame);
+    EXPECT_EQ(control()->flow.currentStage, 0);
     EXPECT_EQ(control()->_LevelCaption->text, "LEVEL 1");
     EXPECT_EQ(control()->progress().levelCount, 47);
     EXPECT_TRUE(shown("_Pregame"));
@@ -80,7 +80,7 @@ TEST_F(DFControlTest, AFreshInstallShowsThePregameAtLevelOne) {
 TEST_F(DFControlTest, ZeroLivesAtStartShowsOnlyTheNoLivesDialog) {
     MyUtils::updateSaveInt("KeyLivesLeft", 0);
     open();
-    EXPECT_EQ(control()->currentState, LevelState::WaitingForLives);
+    EXPECT_EQ(control()->flow.state, LevelState::WaitingForLives);
     EXPECT_TRUE(shown("myDialog"));
     for (const char* panel : {"_Pregame", "_PlayArea", "_NoMoreLevel", "_Loading"}) EXPECT_FALSE(shown(panel)) << panel;
     EXPECT_EQ(utility::Dialogs::current(), nullptr);
@@ -96,7 +96,7 @@ TEST_F(DFControlTest, AMalformedRowIsLoggedAndAnswersWithTheLevelErrorDialog) {
     EXPECT_EQ(utility::Dialogs::current()->title, "Level error");
     EXPECT_EQ(utility::Dialogs::current()->buttons, (std::vector<std::string>{"Try again", "Quit"}));
     EXPECT_TRUE(logHas("level row 2 rejected"));
-    EXPECT_EQ(control()->currentState, LevelState::Hidden);
+    EXPECT_EQ(control()->flow.state, LevelState::Hidden);
     EXPECT_FALSE(shown("_PlayArea"));
     // "Quit" leaves for home.
     utility::Dialogs::press(1);
@@ -107,7 +107,7 @@ TEST_F(DFControlTest, AMalformedRowIsLoggedAndAnswersWithTheLevelErrorDialog) {
 TEST_F(DFControlTest, HelpWhileThePhotosLoadShowsNothingAndChargesNothing) {
     open();
     control()->LoadANewLevel();
-    ASSERT_EQ(control()->currentState, LevelState::Loading);
+    ASSERT_EQ(control()->flow.state, LevelState::Loading);
     control()->ClickHelp();
     EXPECT_EQ(utility::Dialogs::current(), nullptr);
     control()->ConfirmBuySolution(0);
@@ -119,15 +119,15 @@ TEST_F(DFControlTest, LivesBackReloadOnlyAGameThatWaitedForThem) {
     open();
     DFControl* first = control();
     Ref<DFControl> alive(first);
-    first->currentState = LevelState::Playing;
+    first->flow.state = LevelState::Playing;
     first->MakeResumeFromNoLife();
     frames(2);
     EXPECT_TRUE(alive);  // a life regained on the clock: same scene
-    first->currentState = LevelState::WaitingForLives;
+    first->flow.state = LevelState::WaitingForLives;
     first->MakeResumeFromNoLife();
     frames(2);
     EXPECT_FALSE(alive);  // reloaded
-    EXPECT_EQ(control()->currentState, LevelState::Pregame);
+    EXPECT_EQ(control()->flow.state, LevelState::Pregame);
 }
 
 TEST_F(DFControlTest, AuthoringSyncsTheTargetsAndNotesTheRow) {
@@ -140,7 +140,7 @@ TEST_F(DFControlTest, AuthoringSyncsTheTargetsAndNotesTheRow) {
     // The typed level's row places the second photo's targets.
     c->eipNumber->text = "5";
     c->LoadEditStage();
-    EXPECT_EQ(c->currentStage, 5);
+    EXPECT_EQ(c->flow.currentStage, 5);
     auto row5 = df::parseLevelRow(c->_StageMaps[5], 5);
     ASSERT_TRUE(row5.row);
     EXPECT_EQ(ui::rectOf(c->_PSpot1[1].get())->anchoredPosition, row5.row->spots[1].position);
