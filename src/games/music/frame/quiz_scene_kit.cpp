@@ -56,6 +56,8 @@ GameObject* makeQuizHeader(GameObject* canvas, const std::string& title) {
     GameObject* name = ui::makeText(bar, "Title", title, ui::TextStyle::Title, {480, 80});
     rectOf(name)->setPosition({0, -6});
     name->get<ui::Text>()->color = pal.textOnColor;
+    name->get<ui::Text>()->bestFit = true;
+    name->get<ui::Text>()->rich = false;
     return bar;
 }
 
