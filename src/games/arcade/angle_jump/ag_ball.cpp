@@ -5,6 +5,7 @@
 #include "games/arcade/angle_jump/ag_control.h"
 #include "games/arcade/angle_jump/ag_planet.h"
 #include "games/arcade/frame/panels.h"
+#include "games/arcade/frame/visibility.h"
 #include "platform/render/camera.h"
 
 namespace ostrel {
@@ -34,15 +35,7 @@ void AG_Ball::fixedUpdate() {
     p.y += (jvector.x * s + jvector.y * c) * dt;
     gameObject().setWorldPosition(p);
 
-    // The scene has one camera: the game's view.
-    render::Camera* cam = aControl ? aControl->camera() : nullptr;
-    bool seen = false;
-    if (_Renderer && cam && _Renderer->drawn()) {
-        Vec2 mn, mx;
-        _Renderer->worldBounds(mn, mx);
-        seen = cam->sees(mn, mx);
-    }
-    if (!seen) {
+    if (arcade::seenByNoCamera(_Renderer.get())) {
         jumping = false;
         if (aControl) aControl->makeGameOver();
     }

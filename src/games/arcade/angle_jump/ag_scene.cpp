@@ -133,8 +133,7 @@ void buildAngleJumpScene() {
     spawn->_ThePRF = makePlanetTemplate();
     spawn->plColor = {pal.primary, pal.secondary, pal.accent, pal.success, Color::rgba8(90, 180, 255),
                       Color::rgba8(255, 140, 90)};
-    for (int i = 0; i < tempSave::kMemberCount; ++i)
-        if (auto s = arcade::roundSprite("Members/m" + std::to_string(i))) spawn->_MemberImage.push_back(s);
+    spawn->_MemberImage = arcade::memberDiscs();
     killer->_Spawn = spawn;
 
     // Effects: a ring where the ball lands (with the landing sound) and a

@@ -1,7 +1,9 @@
 #include "games/arcade/frame/scene_kit.h"
 
 #include <cmath>
+#include <unordered_map>
 
+#include "core/save/temp_save.h"
 #include "games/arcade/frame/end_panel.h"
 #include "platform/engine/engine.h"
 #include "platform/l10n/l10n.h"
@@ -87,9 +89,21 @@ GameObject* screenCanvas(const std::string& name, int order) { return ui::makeCa
 std::shared_ptr<render::Sprite> sprite(const std::string& path) { return Resources::load<render::Sprite>(path); }
 
 std::shared_ptr<render::Sprite> roundSprite(const std::string& path) {
+    static std::unordered_map<std::string, std::shared_ptr<render::Sprite>> cut;
+    if (auto it = cut.find(path); it != cut.end()) return it->second;
     auto tex = Resources::load<render::Texture>(path);
     if (!tex) return nullptr;
-    return render::Sprite::whole(render::Texture::fromImage(render::cutToDisc(tex->pixels())), path + "#round");
+    auto disc = render::Sprite::whole(render::Texture::fromImage(render::cutToDisc(tex->pixels())), path + "#round");
+    cut[path] = disc;
+    return disc;
+}
+
+const std::vector<std::shared_ptr<render::Sprite>>& memberDiscs() {
+    static std::vector<std::shared_ptr<render::Sprite>> discs;
+    if (discs.empty())
+        for (int i = 0; i < tempSave::kMemberCount; ++i)
+            if (auto s = roundSprite("Members/m" + std::to_string(i))) discs.push_back(s);
+    return discs;
 }
 
 GameObject* makeCamera(Vec3 position, float halfHeight, SkyLook look) {

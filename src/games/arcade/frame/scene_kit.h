@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/object.h"
 #include "platform/render/texture.h"
@@ -36,8 +37,12 @@ GameObject* makeLoadingPanel(const std::string& panelName = "_Loading");
 // The text object is named textName.
 GameObject* makeScoreDisplay(GameObject* playLayout, const int& score, const std::string& textName = "_ScoreText");
 
-// A packaged picture cut to a disc (member faces on round things).
+// A packaged picture cut to a disc (member faces on round things). Cut once
+// per path and kept for the run: later scene loads reuse the disc.
 std::shared_ptr<render::Sprite> roundSprite(const std::string& path);
+// The members' pictures ("Members/m0" .. "m6") as discs, in roster order;
+// missing pictures are left out.
+const std::vector<std::shared_ptr<render::Sprite>>& memberDiscs();
 // A packaged sprite (null when missing).
 std::shared_ptr<render::Sprite> sprite(const std::string& path);
 
