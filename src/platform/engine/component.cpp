@@ -36,7 +36,10 @@ Component::SequenceId Component::startSequence(Task task) {
     SequenceId id = nextTaskId_++;
     // Runs at once up to its first wait, as a started sequence does.
     bool finished = task.step(Task::Phase::Update);
-    if (!finished && owner_->activeInHierarchy()) tasks_.push_back({id, std::move(task), false});
+    if (!finished && owner_->activeInHierarchy()) {
+        tasks_.push_back({id, std::move(task), false});
+        World::get().sequencesPending(this, true);
+    }
     return id;
 }
 
@@ -64,6 +67,7 @@ size_t Component::runningSequences() const {
 void Component::sweepStopped() {
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const Running& r) { return r.stopped; }),
                  tasks_.end());
+    if (tasks_.empty()) World::get().sequencesPending(this, false);
 }
 
 // A sequence may stop itself or others, or start new ones, while it runs, so
@@ -82,9 +86,13 @@ void Component::engineTickSequences(Task::Phase phase) {
 
 void Component::invoke(std::function<void()> fn, float seconds) {
     invokes_.push_back({Time::time() + seconds, std::move(fn)});
+    World::get().invokesPending(this, true);
 }
 
-void Component::cancelInvokes() { invokes_.clear(); }
+void Component::cancelInvokes() {
+    invokes_.clear();
+    World::get().invokesPending(this, false);
+}
 
 void Component::engineTickInvokes() {
     if (invokes_.empty()) return;
@@ -99,9 +107,10 @@ void Component::engineTickInvokes() {
         }
     }
     for (auto& d : due) {
-        if (!owner_ || owner_->destroyed()) return;
+        if (!owner_ || owner_->destroyed()) break;
         d.fn();
     }
+    if (invokes_.empty()) World::get().invokesPending(this, false);
 }
 
 void Component::onMessage(const std::string& name, std::function<void(const MessageArg&)> handler) {

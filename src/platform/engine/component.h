@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/callbacks.h"
 #include "platform/engine/task.h"
 
 namespace ostrel {
@@ -26,7 +27,7 @@ public:
     Component() = default;
     // Copies (used by cloning) take over the behaviour's fields only; message
     // handlers, published fields and sequences are set up again in awake().
-    Component(const Component&) : enabled_(true) {}
+    Component(const Component& o) : enabled_(true), callbacks_(o.callbacks_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -93,6 +94,11 @@ public:
     void engineTickInvokes();
     bool started_ = false;
     bool awoken_ = false;
+    uint64_t engineSerial() const { return serial_; }
+    // The per-frame calls this component has (callbacks::Update...); all of
+    // them unless its type is known where it was added.
+    void setEngineCallbacks(uint8_t mask) { callbacks_ = mask; }
+    uint8_t engineCallbacks() const { return callbacks_; }
 
 protected:
     // Publishes the declared fields; called just before awake().
@@ -110,7 +116,9 @@ private:
         bool stopped;
     };
     bool ticking_ = false;
-    size_t registryIndex_ = 0;
+    uint64_t serial_ = 0;  // registration order, which is the order of calls
+    uint8_t callbacks_ = callbacks::All;
+    uint8_t lists_ = 0;    // the world's call lists this component is on
     std::vector<Running> tasks_;
     SequenceId nextTaskId_ = 1;
     struct Delayed {

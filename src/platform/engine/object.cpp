@@ -17,6 +17,7 @@ GameObject* GameObject::create(const std::string& name, GameObject* parent) {
     GameObject* raw = o.get();
     if (parent) {
         o->parent_ = parent;
+        o->shown_ = parent->shown_;
         parent->children_.push_back(std::move(o));
     } else {
         World::get().registerRoot(std::move(o));
@@ -30,17 +31,26 @@ GameObject::~GameObject() {
     children_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_ || o->destroyed_) return false;
-    return true;
+void GameObject::refreshShown() {
+    bool now = active_ && !destroyed_ && (!parent_ || parent_->shown_);
+    if (now == shown_) return;  // the subtree below already agrees
+    shown_ = now;
+    for (auto& ch : children_) ch->refreshShown();
+}
+
+void GameObject::markDestroyed() {
+    destroyed_ = true;
+    shown_ = false;
+    for (auto& ch : children_) ch->markDestroyed();
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on || destroyed_) return;
-    bool was = activeInHierarchy();
+    bool was = shown_;
     active_ = on;
-    if (activeInHierarchy() != was) propagateActive(was);
+    // Every flag of the subtree is right before the first callback runs.
+    refreshShown();
+    if (shown_ != was) propagateActive(was);
 }
 
 // Tells every component of the subtree that its object appeared or vanished.
@@ -126,6 +136,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
         newParent->children_.push_back(self);
     else
         World::get().registerRoot(self);
+    refreshShown();
 
     if (keepWorld) {
         setWorldPosition(wPos);
@@ -211,6 +222,7 @@ GameObject* GameObject::clone(GameObject* parent) const {
             GameObject* o = create(src->name_, under);
             o->tag_ = src->tag_;
             o->active_ = src->active_;
+            o->refreshShown();
             o->transform_ = src->transform_;
             map.add(src, o);
             PendingComponents pc{o, {}};

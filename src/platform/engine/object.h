@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/callbacks.h"
 #include "platform/engine/transform.h"
 
 namespace ostrel {
@@ -27,7 +28,9 @@ public:
     uint64_t id() const { return id_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Shown: this object and every parent active, none destroyed. Kept up to
+    // date where any of them changes, so asking costs nothing.
+    bool activeInHierarchy() const { return shown_; }
     void setActive(bool on);
     bool destroyed() const { return destroyed_; }
 
@@ -58,6 +61,7 @@ public:
     T* add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->setEngineCallbacks(engineCallbacksOf<T>());
         attach(std::move(c));
         return raw;
     }
@@ -84,6 +88,10 @@ private:
     friend class World;
     GameObject() = default;
     void propagateActive(bool wasActive);
+    // Recomputes the shown flag of this subtree after its own active flag,
+    // destroyed flag or parent changed.
+    void refreshShown();
+    void markDestroyed();
     Component* attachAsleep(std::unique_ptr<Component> c);
     void wake(Component* c);
 
@@ -92,6 +100,7 @@ private:
     uint64_t id_ = 0;
     bool active_ = true;
     bool destroyed_ = false;
+    bool shown_ = true;
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;

@@ -42,26 +42,42 @@ void World::unregisterRoot(GameObject* o) {
     kept_.erase(std::remove(kept_.begin(), kept_.end(), o), kept_.end());
 }
 
+CallList<Component>& World::list(List l) {
+    switch (l) {
+        case OnUpdate: return updates_;
+        case OnFixed: return fixedUpdates_;
+        case OnLate: return lateUpdates_;
+        case OnSequences: return sequences_;
+        case OnInvokes: break;
+    }
+    return invokes_;
+}
+
+void World::join(Component* c, List l) {
+    if (c->lists_ & l) return;
+    c->lists_ |= l;
+    list(l).add(c);
+}
+
+void World::leave(Component* c, List l) {
+    if (!(c->lists_ & l)) return;
+    c->lists_ &= static_cast<uint8_t>(~l);
+    list(l).remove(c);
+}
+
 void World::registerComponent(Component* c) {
-    c->registryIndex_ = components_.size();
-    components_.push_back(c);
+    c->serial_ = nextSerial_++;
+    join(c, OnUpdate);
+    join(c, OnFixed);
+    if (c->callbacks_ & callbacks::LateUpdate) join(c, OnLate);
 }
 
 void World::unregisterComponent(Component* c) {
-    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
-        components_[c->registryIndex_] = nullptr;
-        componentsDirty_ = true;
-    }
+    for (List l : {OnUpdate, OnFixed, OnLate, OnSequences, OnInvokes}) leave(c, l);
 }
 
-template <class F>
-void World::eachLiveComponent(F&& fn) {
-    // Components added during the pass wait for the next one; removals only
-    // null their slot, so indices stay valid.
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]) fn(c);
-}
+void World::sequencesPending(Component* c, bool any) { any ? join(c, OnSequences) : leave(c, OnSequences); }
+void World::invokesPending(Component* c, bool any) { any ? join(c, OnInvokes) : leave(c, OnInvokes); }
 
 // Calls start() before a component's first update or fixed update; false
 // when the component is (or became) inactive and should not run now.
@@ -69,6 +85,8 @@ bool World::startIfNeeded(Component* c) {
     if (!c->isActiveAndEnabled()) return false;
     if (!c->started_) {
         c->started_ = true;
+        if (!(c->callbacks_ & callbacks::Update)) leave(c, OnUpdate);
+        if (!(c->callbacks_ & callbacks::FixedUpdate)) leave(c, OnFixed);
         c->start();
     }
     return c->isActiveAndEnabled();
@@ -81,23 +99,24 @@ void World::step(double unscaledDt) {
 
     runFixedSteps(static_cast<double>(Time::deltaTime()));
 
-    eachLiveComponent([](Component* c) {
-        if (startIfNeeded(c)) c->update();
+    // Components added during a pass wait for the next one.
+    updates_.each(nextSerial_, [this](Component* c) {
+        if (startIfNeeded(c) && (c->callbacks_ & callbacks::Update)) c->update();
     });
-    eachLiveComponent([](Component* c) {
+    sequences_.each(nextSerial_, [](Component* c) {
         if (c->gameObject().activeInHierarchy()) c->engineTickSequences(Task::Phase::Update);
     });
-    eachLiveComponent([](Component* c) {
+    invokes_.each(nextSerial_, [](Component* c) {
         if (!c->gameObject().destroyed()) c->engineTickInvokes();
     });
     runHooks(FramePhase::AfterUpdate);
 
-    eachLiveComponent([](Component* c) {
+    lateUpdates_.each(nextSerial_, [](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
     });
     runHooks(FramePhase::Render);
 
-    eachLiveComponent([](Component* c) {
+    sequences_.each(nextSerial_, [](Component* c) {
         if (c->gameObject().activeInHierarchy()) c->engineTickSequences(Task::Phase::EndOfFrame);
     });
     flushDestroyed();
@@ -114,8 +133,8 @@ void World::runFixedSteps(double scaledDt) {
     while (fixedAccumulator_ + 1e-9 >= step && steps < 8) {
         fixedAccumulator_ -= step;
         ++steps;
-        eachLiveComponent([](Component* c) {
-            if (startIfNeeded(c)) c->fixedUpdate();
+        fixedUpdates_.each(nextSerial_, [this](Component* c) {
+            if (startIfNeeded(c) && (c->callbacks_ & callbacks::FixedUpdate)) c->fixedUpdate();
         });
         runHooks(FramePhase::FixedStep);
     }
@@ -126,17 +145,14 @@ void World::scheduleDestroy(GameObject* o, double atTime) {
     pendingDestroy_.push_back({o->weak(), atTime});
     if (atTime <= Time::time()) {
         // Reads as destroyed at once: references turn null, messages stop.
-        std::function<void(GameObject*)> mark = [&](GameObject* g) {
-            g->destroyed_ = true;
-            for (auto& ch : g->children_) mark(ch.get());
-        };
-        mark(o);
+        o->markDestroyed();
     }
 }
 
 void World::finishDestroy(GameObject* o) {
     std::function<void(GameObject*)> dying = [&](GameObject* g) {
         g->destroyed_ = true;
+        g->refreshShown();  // the whole subtree reads as hidden at once
         for (auto& ch : g->children_) dying(ch.get());
         for (auto& c : g->components_) {
             c->stopAllSequences();
@@ -171,14 +187,6 @@ void World::flushDestroyed() {
     }
     for (auto& o : due) finishDestroy(o.get());
     due.clear();  // the last owners: the objects die here
-    if (componentsDirty_) compactComponents();
-}
-
-// Drops the slots of destroyed components and renumbers the rest.
-void World::compactComponents() {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
-    componentsDirty_ = false;
 }
 
 GameObject* World::find(const std::string& name) const {
@@ -231,7 +239,6 @@ void World::clearScene() {
     pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
                                          [](auto& p) { return p.first.expired(); }),
                           pendingDestroy_.end());
-    compactComponents();
 }
 
 void World::reset() {

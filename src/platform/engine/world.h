@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/call_list.h"
 #include "platform/engine/object.h"
 
 namespace ostrel {
@@ -52,6 +53,9 @@ public:
     void unregisterRoot(GameObject* o);
     void registerComponent(Component* c);
     void unregisterComponent(Component* c);
+    // A component's running sequences or pending delayed calls came or went.
+    void sequencesPending(Component* c, bool any);
+    void invokesPending(Component* c, bool any);
     void scheduleDestroy(GameObject* o, double atTime);
     uint64_t nextId() { return ++lastId_; }
     bool inFrame() const { return inFrame_; }
@@ -59,16 +63,20 @@ public:
 
 private:
     World() = default;
-    static bool startIfNeeded(Component* c);
+    bool startIfNeeded(Component* c);
     void runFixedSteps(double dt);
     void flushDestroyed();
-    void compactComponents();
-    template <class F>
-    void eachLiveComponent(F&& fn);
     void runHooks(FramePhase phase);
+    enum List : uint8_t { OnUpdate = 1, OnFixed = 2, OnLate = 4, OnSequences = 8, OnInvokes = 16 };
+    CallList<Component>& list(List l);
+    void join(Component* c, List l);
+    void leave(Component* c, List l);
 
     std::vector<std::shared_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;
+    // Until it has started, a component is visited by the update and fixed
+    // passes whatever it has, so start() comes at the same moment for all.
+    CallList<Component> updates_, fixedUpdates_, lateUpdates_, sequences_, invokes_;
+    uint64_t nextSerial_ = 1;
     std::vector<std::pair<std::weak_ptr<GameObject>, double>> pendingDestroy_;
     std::vector<const GameObject*> kept_;
     struct Hook {
@@ -81,7 +89,6 @@ private:
     uint64_t lastId_ = 0;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
-    bool componentsDirty_ = false;
 };
 
 }  // namespace ostrel
