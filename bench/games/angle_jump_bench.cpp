@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "../support/count_allocations.h"
 #include "core/save/temp_save.h"
@@ -76,6 +78,10 @@ public:
         ballObj_ = World::get().findIncludingInactive("TheBall");
         ball_ = ballObj_->get<AG_Ball>();
         spawn_ = World::get().findIncludingInactive("_Spawnner")->get<AG_Spawnner>();
+        replay_ = World::get().findIncludingInactive("ClickReplay()");
+        replayButton_ = replay_->get<ui::Button>();
+        // The pool is made once and recycled, so its planets are resolved here.
+        for (auto& r : spawn_->_AllPlanet) planets_.push_back({r.get(), r->get<AG_Planet>()});
     }
 
     // Input for the coming frame.
@@ -89,8 +95,8 @@ public:
             input::inject::pointerDown(0, {360, 200});
             released_ = true;
             ++taps;
-        } else if (GameObject* replay = World::get().find("ClickReplay()")) {
-            replay->get<ui::Button>()->click();
+        } else if (replay_->activeInHierarchy()) {
+            replayButton_->click();
             ++games;
         }
     }
@@ -101,12 +107,11 @@ public:
 private:
     bool facesTarget() {
         GameObject* on = ballObj_->parent();
-        if (!on || !on->get<AG_Planet>()) return false;
+        if (!on || !isPlanet(on)) return false;
         GameObject* target = nullptr;
         float by = ballObj_->worldPosition().y;
-        for (auto& r : spawn_->_AllPlanet) {
-            GameObject* p = r.get();
-            if (p == on || p->get<AG_Planet>()->deadZone) continue;
+        for (auto& [p, planet] : planets_) {
+            if (p == on || planet->deadZone) continue;
             float y = p->worldPosition().y;
             if (y > by + 0.5f && (!target || y < target->worldPosition().y)) target = p;
         }
@@ -117,10 +122,19 @@ private:
         return std::abs(diff) < 2.5f;
     }
 
+    bool isPlanet(const GameObject* o) const {
+        for (auto& entry : planets_)
+            if (entry.first == o) return true;
+        return false;
+    }
+
     AG_Control* control_;
+    std::vector<std::pair<GameObject*, AG_Planet*>> planets_;
     GameObject* ballObj_;
     AG_Ball* ball_;
     AG_Spawnner* spawn_;
+    GameObject* replay_;
+    ui::Button* replayButton_;
     bool released_ = false;
 };
 

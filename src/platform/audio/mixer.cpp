@@ -124,14 +124,23 @@ void Mixer::reset() {
     clockFrames_ = 0;
 }
 
-void Mixer::mix(float* out, int frames) {
+void Mixer::mix(float* out, int frames) { render(out, frames); }
+
+void Mixer::advance(int frames) { render(nullptr, frames); }
+
+void Mixer::render(float* out, int frames) {
     std::lock_guard g(mutex_);
     const size_t n = static_cast<size_t>(frames) * channels_;
-    std::fill(out, out + n, 0.0f);
+    if (out) std::fill(out, out + n, 0.0f);
     // Fully paused: silence, and nothing moves on.
     if (paused_ && masterGain_ <= 0) return;
 
-    for (size_t i = 0; i < voices_.size(); ++i) mixVoice(*voices_[i], out, frames);
+    for (size_t i = 0; i < voices_.size(); ++i) {
+        if (out)
+            mixVoice<true>(*voices_[i], out, frames);
+        else
+            mixVoice<false>(*voices_[i], nullptr, frames);
+    }
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                  [](auto& v) { return v->transient && v->state != Voice::State::Playing; }),
                   voices_.end());
@@ -139,6 +148,14 @@ void Mixer::mix(float* out, int frames) {
     // Master envelope (pause), volume and limiter, frame by frame.
     const float masterStep = 1.0f / rampFrames_;
     const float masterTarget = paused_ ? 0.0f : 1.0f;
+    if (!out) {
+        // Nothing is heard: only the pause envelope moves; the limiter has
+        // nothing to hold back.
+        for (int f = 0; f < frames && masterGain_ != masterTarget; ++f)
+            masterGain_ = approach(masterGain_, masterTarget, masterStep);
+        limiterGain_ = 1;
+        return;
+    }
     for (int f = 0; f < frames; ++f) {
         masterGain_ = approach(masterGain_, masterTarget, masterStep);
         float* fr = out + static_cast<size_t>(f) * channels_;
@@ -155,6 +172,9 @@ void Mixer::mix(float* out, int frames) {
     }
 }
 
+// Moves the voice on by `frames` output frames; with Write, adds its sound
+// into out as well. Positions, ramps and ends are the same either way.
+template <bool Write>
 void Mixer::mixVoice(Voice& v, float* out, int frames) {
     if (v.state != Voice::State::Playing || !v.clip || v.clip->frames() == 0) return;
     const Clip& clip = *v.clip;
@@ -172,8 +192,8 @@ void Mixer::mixVoice(Voice& v, float* out, int frames) {
         // that span starts at pos, backward it ends there.
         const double at = step >= 0 ? v.pos : v.pos + step;
         const float k = v.gain * v.volume;
-        float* fr = out + static_cast<size_t>(f) * channels_;
-        if (k != 0) {
+        if (Write && k != 0) {
+            float* fr = out + static_cast<size_t>(f) * channels_;
             if (clipCh == 1) {
                 float s = readAt(clip, at, 0, v.loop) * k;
                 for (int c = 0; c < channels_; ++c) fr[c] += s;

@@ -26,14 +26,18 @@ public:
     // Writes `frames` frames of output into `out` and moves every playing
     // voice on by as much.
     void mix(float* out, int frames);
+    // Moves every voice on by `frames` frames as mix() would, without
+    // making the sound (nothing plays it).
+    void advance(int frames);
 
     void setPaused(bool paused);
     bool paused() const;
     void setVolume(float volume);  // master volume, 0 to 1
     float volume() const;
 
-    // Headless runs: every engine frame mixes that frame's unscaled seconds
-    // of output (in the render phase) into a buffer nobody plays.
+    // Headless runs: every engine frame moves the voices on by that frame's
+    // unscaled seconds (in the render phase); the sound itself is made only
+    // while it is captured.
     void driveByClock(bool on);
     bool drivenByClock() const { return clockHook_ != 0; }
     // Keeps the clock-driven output for inspection (tests).
@@ -58,6 +62,8 @@ public:
 
 private:
     Mixer();
+    void render(float* out, int frames);  // out null: advance only
+    template <bool Write>
     void mixVoice(Voice& v, float* out, int frames);
 
     mutable std::mutex mutex_;

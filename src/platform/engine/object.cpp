@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/clock.h"
 #include "platform/engine/clone_map.h"
@@ -71,10 +72,41 @@ void GameObject::propagateActive(bool wasActive) {
     }
 }
 
-Affine2 GameObject::worldMatrix() const {
-    Affine2 m = transform_.localMatrix();
-    for (const GameObject* p = parent_; p; p = p->parent_) m = p->transform_.localMatrix() * m;
-    return m;
+namespace {
+bool samePlacement(const Transform& a, const Transform& b) {
+    // Bit for bit: a matrix made from the same bits is the same matrix.
+    return std::memcmp(&a.localPosition, &b.localPosition, sizeof a.localPosition) == 0 &&
+           std::memcmp(&a.localRotation, &b.localRotation, sizeof a.localRotation) == 0 &&
+           std::memcmp(&a.localScale, &b.localScale, sizeof a.localScale) == 0;
+}
+}  // namespace
+
+const Affine2& GameObject::cachedWorld() const {
+    MatrixCache& m = matrices_;
+    bool rebuild = !m.valid;
+    if (rebuild || !samePlacement(transform_, m.madeFrom)) {
+        m.madeFrom = transform_;
+        m.local = transform_.localMatrix();
+        rebuild = true;
+    }
+    uint64_t parentId = 0;
+    uint32_t parentStamp = 0;
+    if (parent_) {
+        parent_->cachedWorld();  // brings every parent's local matrix up to date
+        parentId = parent_->id_;
+        parentStamp = parent_->matrices_.stamp;
+    }
+    if (rebuild || parentId != m.parentId || parentStamp != m.parentStamp) {
+        // Composed from this object outwards, as the placement reads.
+        Affine2 w = m.local;
+        for (const GameObject* p = parent_; p; p = p->parent_) w = p->matrices_.local * w;
+        m.world = w;
+        m.parentId = parentId;
+        m.parentStamp = parentStamp;
+        ++m.stamp;
+        m.valid = true;
+    }
+    return m.world;
 }
 
 Vec3 GameObject::worldPosition() const {

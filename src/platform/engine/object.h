@@ -36,7 +36,8 @@ public:
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
-    Affine2 worldMatrix() const;
+    // Cached; rebuilt only when this object's or a parent's placement changed.
+    Affine2 worldMatrix() const { return cachedWorld(); }
     Vec3 worldPosition() const;
     void setWorldPosition(Vec3 p);
     float worldRotation() const;   // degrees
@@ -93,6 +94,7 @@ private:
     void refreshShown();
     void markDestroyed();
     Component* attachAsleep(std::unique_ptr<Component> c);
+    const Affine2& cachedWorld() const;
     void wake(Component* c);
 
     std::string name_;
@@ -102,6 +104,17 @@ private:
     bool destroyed_ = false;
     bool shown_ = true;
     Transform transform_;
+    // The matrices of the placement they were made from; checked against
+    // the transform's fields when read, so every way of setting them counts.
+    struct MatrixCache {
+        Transform madeFrom;
+        Affine2 local, world;
+        uint64_t parentId = 0;     // the parent the world matrix was made under
+        uint32_t parentStamp = 0;  // that parent's stamp at the time
+        uint32_t stamp = 0;        // moves on each time the world matrix is rebuilt
+        bool valid = false;
+    };
+    mutable MatrixCache matrices_;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

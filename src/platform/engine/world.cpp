@@ -189,9 +189,21 @@ void World::flushDestroyed() {
     due.clear();  // the last owners: the objects die here
 }
 
+namespace {
+// The first shown object of that name in o's subtree, in hierarchy order.
+GameObject* firstShown(GameObject* o, const std::string& name) {
+    if (o->destroyed() || !o->activeSelf()) return nullptr;
+    if (o->name() == name) return o;
+    for (auto& ch : o->children())
+        if (GameObject* r = firstShown(ch.get(), name)) return r;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* World::find(const std::string& name) const {
-    auto all = findAll(name, true);
-    return all.empty() ? nullptr : all.front();
+    for (auto& r : roots_)
+        if (GameObject* o = firstShown(r.get(), name)) return o;
+    return nullptr;
 }
 
 GameObject* World::findIncludingInactive(const std::string& name) const {

@@ -43,11 +43,6 @@ void Collider2D::setBounciness(float b) {
     for (auto* fx : fixtures_) fx->SetRestitution(b);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    auto* rb = gameObject().get<Rigidbody2D>();
-    return rb && rb->rt_.registered ? rb : nullptr;
-}
-
 b2Fixture* Collider2D::addFixture(b2Body& body, b2FixtureDef& def) {
     b2Fixture* f = body.CreateFixture(&def);
     fixtures_.push_back(f);

@@ -36,7 +36,8 @@ public:
     void setBounciness(float b);
 
     // The enabled body on this object that carries the shape, or null.
-    Rigidbody2D* attachedRigidbody() const;
+    // Kept up to date as bodies come and go, while the collider is enabled.
+    Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
     uint64_t colliderId() const { return id_; }
 
     void onEnable() override;
@@ -63,6 +64,7 @@ private:
     uint64_t id_ = 0;
     bool registered_ = false;
     bool dirty_ = true;
+    Rigidbody2D* rigidbody_ = nullptr;  // see attachedRigidbody()
     b2Body* body_ = nullptr;  // the Rigidbody2D's body, or our own static one
     bool ownsBody_ = false;
     std::vector<b2Fixture*> fixtures_;

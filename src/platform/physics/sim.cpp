@@ -35,6 +35,13 @@ Vec2 scale2(const GameObject& o) {
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 }  // namespace
 
+// The enabled body on the collider's object; looked up only when bodies or
+// colliders come and go.
+Rigidbody2D* Sim::bodyOnObject(const Collider2D& c) {
+    auto* rb = c.gameObject().get<Rigidbody2D>();
+    return rb && rb->rt_.registered ? rb : nullptr;
+}
+
 // Box2D reports contacts from inside the step; they are only noted here.
 class Listener : public b2ContactListener {
 public:
@@ -98,11 +105,15 @@ void Sim::addBody(Rigidbody2D* rb) {
     rb->rt_.registered = true;
     rb->rt_.massDirty = true;
     bodies_.push_back(rb);
+    for (auto* c : colliders_)
+        if (&c->gameObject() == &rb->gameObject()) c->rigidbody_ = bodyOnObject(*c);
 }
 
 void Sim::removeBody(Rigidbody2D* rb) {
     if (!rb->rt_.registered) return;
     rb->rt_.registered = false;
+    for (auto* c : colliders_)
+        if (c->rigidbody_ == rb) c->rigidbody_ = nullptr;
     destroyBody(*rb);
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
 }
@@ -130,12 +141,14 @@ void Sim::addCollider(Collider2D* c) {
     c->registered_ = true;
     if (c->id_ == 0) c->id_ = ++lastColliderId_;
     c->dirty_ = true;
+    c->rigidbody_ = bodyOnObject(*c);
     colliders_.push_back(c);
 }
 
 void Sim::removeCollider(Collider2D* c) {
     if (!c->registered_) return;
     c->registered_ = false;
+    c->rigidbody_ = nullptr;
     dropFixtures(*c);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     contacts_.removeCollider(c);

@@ -41,6 +41,7 @@ public:
     Contacts& contacts() { return contacts_; }
 
 private:
+    static Rigidbody2D* bodyOnObject(const Collider2D& c);
     Sim();
     ~Sim();
     void buildBody(Rigidbody2D& rb);

@@ -1,6 +1,6 @@
 // Headless mixing: each engine frame consumes its unscaled seconds of
 // output, so sources move on exactly as they would with a device, and the
-// run stays deterministic.
+// run stays deterministic. The samples are made only when captured.
 #include <cmath>
 
 #include "platform/audio/mixer.h"
@@ -15,9 +15,13 @@ struct ClockDrive {
         int frames = static_cast<int>(std::floor(m.clockFrames_ + 1e-9));
         if (frames <= 0) return;
         m.clockFrames_ -= frames;
+        if (!m.capture_) {
+            m.advance(frames);
+            return;
+        }
         m.clockBuffer_.resize(static_cast<size_t>(frames) * m.channels());
         m.mix(m.clockBuffer_.data(), frames);
-        if (m.capture_) m.captured_.insert(m.captured_.end(), m.clockBuffer_.begin(), m.clockBuffer_.end());
+        m.captured_.insert(m.captured_.end(), m.clockBuffer_.begin(), m.clockBuffer_.end());
     }
 };
 
