@@ -27,6 +27,14 @@ inline float readAt(const Clip& c, double pos, int ch, bool loop) {
     return s0 + (s1 - s0) * fr;
 }
 
+// A clip that runs out stops its source and rewinds it.
+inline void stopAtEnd(Voice& v) {
+    v.state = Voice::State::Stopped;
+    v.pos = 0;
+    v.gain = 0;
+    v.gainTarget = 0;
+}
+
 inline float approach(float now, float target, float maxStep) {
     float d = target - now;
     if (d > maxStep) return now + maxStep;
@@ -184,6 +192,23 @@ void Mixer::mixVoice(Voice& v, float* out, int frames) {
     const float rampStep = 1.0f / rampFrames_;
     const float pitchStep = rampStep;  // a change of 1 in pitch glides over one ramp
 
+    // Unheard and steady: only the position moves, frame by frame as below,
+    // so it lands on the same value to the last bit.
+    if (!Write && v.pitchNow == v.pitch && v.gain == v.gainTarget && !(v.transient && v.gain <= 0)) {
+        const double step = v.pitchNow * ratio;
+        for (int f = 0; f < frames; ++f) {
+            v.pos += step;
+            if (step > 0 && v.pos >= n) {
+                if (!v.loop) return stopAtEnd(v);
+                v.pos = std::fmod(v.pos, n);
+            } else if (step < 0 && v.pos <= 0) {
+                if (!v.loop) return stopAtEnd(v);
+                while (v.pos <= 0) v.pos += n;
+            }
+        }
+        return;
+    }
+
     for (int f = 0; f < frames; ++f) {
         v.pitchNow = approach(v.pitchNow, v.pitch, pitchStep);
         v.gain = approach(v.gain, v.gainTarget, rampStep);
@@ -219,14 +244,7 @@ void Mixer::mixVoice(Voice& v, float* out, int frames) {
             else
                 ended = true;
         }
-        if (ended || (v.transient && v.gain <= 0 && v.gainTarget <= 0)) {
-            // A clip that runs out stops its source and rewinds it.
-            v.state = Voice::State::Stopped;
-            v.pos = 0;
-            v.gain = 0;
-            v.gainTarget = 0;
-            return;
-        }
+        if (ended || (v.transient && v.gain <= 0 && v.gainTarget <= 0)) return stopAtEnd(v);
     }
 }
 

@@ -18,6 +18,7 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     bool objectActive = owner_ && owner_->activeInHierarchy();
     enabled_ = on;
+    if (on) World::get().wakeCalls(this);
     if (!objectActive) return;
     if (on)
         onEnable();

@@ -60,6 +60,7 @@ void GameObject::propagateActive(bool wasActive) {
     for (auto& c : components_) {
         if (!c->enabled()) continue;
         if (now) {
+            World::get().wakeCalls(c.get());
             c->onEnable();
         } else {
             c->stopAllSequences();

@@ -67,9 +67,20 @@ void World::leave(Component* c, List l) {
 
 void World::registerComponent(Component* c) {
     c->serial_ = nextSerial_++;
-    join(c, OnUpdate);
-    join(c, OnFixed);
+    wakeCalls(c);
+}
+
+void World::wakeCalls(Component* c) {
+    if (c->serial_ == 0) return;  // not attached yet
+    if (!c->started_ || (c->callbacks_ & callbacks::Update)) join(c, OnUpdate);
+    if (!c->started_ || (c->callbacks_ & callbacks::FixedUpdate)) join(c, OnFixed);
     if (c->callbacks_ & callbacks::LateUpdate) join(c, OnLate);
+}
+
+void World::sleepCalls(Component* c) {
+    leave(c, OnUpdate);
+    leave(c, OnFixed);
+    leave(c, OnLate);
 }
 
 void World::unregisterComponent(Component* c) {
@@ -82,14 +93,18 @@ void World::invokesPending(Component* c, bool any) { any ? join(c, OnInvokes) : 
 // Calls start() before a component's first update or fixed update; false
 // when the component is (or became) inactive and should not run now.
 bool World::startIfNeeded(Component* c) {
-    if (!c->isActiveAndEnabled()) return false;
+    if (!runs(c)) {
+        sleepCalls(c);
+        return false;
+    }
     if (!c->started_) {
         c->started_ = true;
         if (!(c->callbacks_ & callbacks::Update)) leave(c, OnUpdate);
         if (!(c->callbacks_ & callbacks::FixedUpdate)) leave(c, OnFixed);
         c->start();
+        return runs(c);
     }
-    return c->isActiveAndEnabled();
+    return true;
 }
 
 void World::step(double unscaledDt) {
@@ -104,20 +119,23 @@ void World::step(double unscaledDt) {
         if (startIfNeeded(c) && (c->callbacks_ & callbacks::Update)) c->update();
     });
     sequences_.each(nextSerial_, [](Component* c) {
-        if (c->gameObject().activeInHierarchy()) c->engineTickSequences(Task::Phase::Update);
+        if (c->owner_->shown_) c->engineTickSequences(Task::Phase::Update);
     });
     invokes_.each(nextSerial_, [](Component* c) {
         if (!c->gameObject().destroyed()) c->engineTickInvokes();
     });
     runHooks(FramePhase::AfterUpdate);
 
-    lateUpdates_.each(nextSerial_, [](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    lateUpdates_.each(nextSerial_, [this](Component* c) {
+        if (!runs(c))
+            sleepCalls(c);
+        else if (c->started_)
+            c->lateUpdate();
     });
     runHooks(FramePhase::Render);
 
     sequences_.each(nextSerial_, [](Component* c) {
-        if (c->gameObject().activeInHierarchy()) c->engineTickSequences(Task::Phase::EndOfFrame);
+        if (c->owner_->shown_) c->engineTickSequences(Task::Phase::EndOfFrame);
     });
     flushDestroyed();
     runHooks(FramePhase::EndFrame);

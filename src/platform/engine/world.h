@@ -53,6 +53,9 @@ public:
     void unregisterRoot(GameObject* o);
     void registerComponent(Component* c);
     void unregisterComponent(Component* c);
+    // The component may run again (its object was shown or it was enabled):
+    // it goes back on the lists of the calls it takes.
+    void wakeCalls(Component* c);
     // A component's running sequences or pending delayed calls came or went.
     void sequencesPending(Component* c, bool any);
     void invokesPending(Component* c, bool any);
@@ -64,6 +67,8 @@ public:
 private:
     World() = default;
     bool startIfNeeded(Component* c);
+    // Enabled, on an object shown in the hierarchy.
+    static bool runs(const Component* c) { return c->enabled_ && c->owner_ && c->owner_->shown_; }
     void runFixedSteps(double dt);
     void flushDestroyed();
     void runHooks(FramePhase phase);
@@ -71,10 +76,12 @@ private:
     CallList<Component>& list(List l);
     void join(Component* c, List l);
     void leave(Component* c, List l);
+    void sleepCalls(Component* c);
 
     std::vector<std::shared_ptr<GameObject>> roots_;
     // Until it has started, a component is visited by the update and fixed
     // passes whatever it has, so start() comes at the same moment for all.
+    // A component found unable to run leaves these lists until wakeCalls().
     CallList<Component> updates_, fixedUpdates_, lateUpdates_, sequences_, invokes_;
     uint64_t nextSerial_ = 1;
     std::vector<std::pair<std::weak_ptr<GameObject>, double>> pendingDestroy_;

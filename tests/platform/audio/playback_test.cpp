@@ -222,5 +222,36 @@ TEST_F(AudioTest, PlayOnAwakeStartsWithTheComponent) {
     EXPECT_TRUE(s->isPlaying());
 }
 
+// Uncaptured headless frames make no samples, yet every source moves on to
+// the same position, to the last bit, as when the sound is made.
+TEST_F(AudioTest, UnheardFramesMoveSourcesExactlyAsMixedOnes) {
+    auto play = [this](bool captured) {
+        World::get().reset();
+        Mixer::get().reset();
+        Mixer::get().setCapture(captured);
+        AudioSource* looped = source(distinctClip(4410));
+        AudioSource* once = source(distinctClip(9000, 22050));
+        looped->setLoop(true);
+        looped->play();
+        once->setPitch(1.5f);
+        once->play();
+        std::vector<double> times;
+        for (int f = 0; f < 60; ++f) {
+            if (f == 10) looped->setPitch(-1);   // glides through zero
+            if (f == 25) looped->setTime(0.02);
+            if (f == 30) Mixer::get().setPaused(true);
+            if (f == 33) Mixer::get().setPaused(false);
+            if (f == 40) once->setPitch(3);
+            run(1);
+            times.push_back(looped->time());
+            times.push_back(once->time());
+        }
+        return times;
+    };
+    std::vector<double> heard = play(true), unheard = play(false);
+    ASSERT_EQ(heard.size(), unheard.size());
+    for (size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i], unheard[i]) << "reading " << i;
+}
+
 }  // namespace
 }  // namespace ostrel::audio::testing
