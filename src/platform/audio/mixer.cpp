@@ -35,6 +35,51 @@ inline void stopAtEnd(Voice& v) {
     v.gainTarget = 0;
 }
 
+// A steady voice moved on by `frames` output frames: the same positions, to
+// the last bit, as adding the step frame by frame. Positions and steps on a
+// grid of 2^-24 frames (every plain rate and pitch) add without rounding, so
+// the frames up to the clip's end are counted instead of walked.
+void advanceSteady(Voice& v, double step, double n, int frames) {
+    constexpr double kGrid = 0x1p24, kLimit = 0x1p28;
+    auto onGrid = [&](double x) {
+        double g = x * kGrid;
+        return std::fabs(x) < kLimit && g == std::floor(g);
+    };
+    if (step == 0) return;
+    while (frames > 0) {
+        if (!onGrid(v.pos) || !onGrid(step) || !onGrid(n)) {
+            // Rounding on every addition: walk the frames.
+            for (; frames > 0; --frames) {
+                v.pos += step;
+                if (step > 0 && v.pos >= n) {
+                    if (!v.loop) return stopAtEnd(v);
+                    v.pos = std::fmod(v.pos, n);
+                } else if (step < 0 && v.pos <= 0) {
+                    if (!v.loop) return stopAtEnd(v);
+                    while (v.pos <= 0) v.pos += n;
+                }
+            }
+            return;
+        }
+        const int64_t p = static_cast<int64_t>(v.pos * kGrid), s = static_cast<int64_t>(step * kGrid);
+        const int64_t end = static_cast<int64_t>(n * kGrid);
+        // The first addition that reaches the end: past n forward, 0 backward.
+        int64_t m = s > 0 ? (end - p + s - 1) / s : (p + (-s) - 1) / (-s);
+        m = std::max<int64_t>(m, 1);
+        if (m > frames) {
+            v.pos = static_cast<double>(p + frames * s) / kGrid;
+            return;
+        }
+        v.pos = static_cast<double>(p + m * s) / kGrid;
+        frames -= static_cast<int>(m);
+        if (!v.loop) return stopAtEnd(v);
+        if (s > 0)
+            v.pos = std::fmod(v.pos, n);
+        else
+            while (v.pos <= 0) v.pos += n;
+    }
+}
+
 inline float approach(float now, float target, float maxStep) {
     float d = target - now;
     if (d > maxStep) return now + maxStep;
@@ -192,20 +237,9 @@ void Mixer::mixVoice(Voice& v, float* out, int frames) {
     const float rampStep = 1.0f / rampFrames_;
     const float pitchStep = rampStep;  // a change of 1 in pitch glides over one ramp
 
-    // Unheard and steady: only the position moves, frame by frame as below,
-    // so it lands on the same value to the last bit.
+    // Unheard and steady: only the position moves.
     if (!Write && v.pitchNow == v.pitch && v.gain == v.gainTarget && !(v.transient && v.gain <= 0)) {
-        const double step = v.pitchNow * ratio;
-        for (int f = 0; f < frames; ++f) {
-            v.pos += step;
-            if (step > 0 && v.pos >= n) {
-                if (!v.loop) return stopAtEnd(v);
-                v.pos = std::fmod(v.pos, n);
-            } else if (step < 0 && v.pos <= 0) {
-                if (!v.loop) return stopAtEnd(v);
-                while (v.pos <= 0) v.pos += n;
-            }
-        }
+        advanceSteady(v, v.pitchNow * ratio, n, frames);
         return;
     }
 

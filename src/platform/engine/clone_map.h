@@ -31,10 +31,11 @@ public:
         } else {
             // The copy is not attached yet, so its owner comes from the map.
             auto* to = map(static_cast<const Component*>(p));
-            auto* owner = map(ref.obj_.lock().get());
+            auto* owner = map(ref.owner_);
             if (to && owner) {
                 ref.ptr_ = static_cast<T*>(to);
                 ref.obj_ = owner->weak();
+                ref.owner_ = owner;
             }
         }
     }

@@ -139,14 +139,15 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
-    GameObject* object() const {
-        auto o = obj_.lock();
-        return (o && !o->destroyed()) ? o.get() : nullptr;
-    }
+    GameObject* object() const { return live() ? owner_ : nullptr; }
 
 private:
     friend class CloneMap;
+    // Objects live and die on the game thread, so a reference only asks
+    // whether its object is gone; it never takes shared ownership.
+    bool live() const { return owner_ && !obj_.expired() && !owner_->destroyed(); }
     std::weak_ptr<GameObject> obj_;
+    GameObject* owner_ = nullptr;  // the object itself or the component's object
     T* ptr_ = nullptr;
 };
 
@@ -161,18 +162,19 @@ void Ref<T>::reset(T* p) {
     ptr_ = p;
     if (!p) {
         obj_.reset();
+        owner_ = nullptr;
     } else if constexpr (std::is_same_v<T, GameObject>) {
         obj_ = p->weak();
+        owner_ = p;
     } else {
         obj_ = p->gameObject().weak();
+        owner_ = &p->gameObject();
     }
 }
 
 template <class T>
 T* Ref<T>::get() const {
-    auto o = obj_.lock();
-    if (!o || o->destroyed()) return nullptr;
-    return ptr_;
+    return live() ? ptr_ : nullptr;
 }
 
 template <class T>

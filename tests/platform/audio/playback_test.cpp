@@ -231,12 +231,15 @@ TEST_F(AudioTest, UnheardFramesMoveSourcesExactlyAsMixedOnes) {
         Mixer::get().setCapture(captured);
         AudioSource* looped = source(distinctClip(4410));
         AudioSource* once = source(distinctClip(9000, 22050));
+        AudioSource* odd = source(distinctClip(48000, 48000));  // a step that rounds
+        odd->setLoop(true);
+        odd->play();
         looped->setLoop(true);
         looped->play();
         once->setPitch(1.5f);
         once->play();
         std::vector<double> times;
-        for (int f = 0; f < 60; ++f) {
+        for (int f = 0; f < 150; ++f) {
             if (f == 10) looped->setPitch(-1);   // glides through zero
             if (f == 25) looped->setTime(0.02);
             if (f == 30) Mixer::get().setPaused(true);
@@ -245,6 +248,7 @@ TEST_F(AudioTest, UnheardFramesMoveSourcesExactlyAsMixedOnes) {
             run(1);
             times.push_back(looped->time());
             times.push_back(once->time());
+            times.push_back(odd->time());
         }
         return times;
     };
