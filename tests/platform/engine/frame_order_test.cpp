@@ -15,6 +15,7 @@ struct Busy : Component {
     Trace* trace = nullptr;
     std::string name;
     Busy(Trace* t, std::string n) : trace(t), name(std::move(n)) {}
+    const char* typeName() const override { return "Busy"; }
     void start() override { trace->push_back(name + ".start"); }
     void update() override { trace->push_back(name + ".update"); }
     void fixedUpdate() override { trace->push_back(name + ".fixed"); }
@@ -26,6 +27,7 @@ struct Quiet : Component {
     Trace* trace = nullptr;
     std::string name;
     Quiet(Trace* t, std::string n) : trace(t), name(std::move(n)) {}
+    const char* typeName() const override { return "Quiet"; }
     void start() override { trace->push_back(name + ".start"); }
     Task oneStep(std::string what) {
         co_await nextFrame();
@@ -87,6 +89,7 @@ TEST_F(EngineTest, SequencesStartedDuringAPassGoOnInRegistrationOrder) {
         Trace* trace = nullptr;
         Quiet* earlier = nullptr;
         Quiet* later = nullptr;
+        const char* typeName() const override { return "Kicker"; }
         Task kick() {
             co_await nextFrame();
             earlier->startSequence(earlier->whenChecked("earlier"));
