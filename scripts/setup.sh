@@ -30,8 +30,15 @@ fi
 
 cd "$root"
 cmake --preset "$preset" >/dev/null
+# One compile job a core, as far as memory allows (about 1.5 GB a job for
+# the larger translation units).
 jobs=$(nproc 2>/dev/null || echo 2)
-[ "$jobs" -gt 2 ] && jobs=2
+mem_kb=$(sed -n 's/^MemAvailable: *\([0-9]*\) kB/\1/p' /proc/meminfo 2>/dev/null || true)
+if [ -n "$mem_kb" ]; then
+  by_mem=$((mem_kb / 1500000))
+  [ "$by_mem" -lt 1 ] && by_mem=1
+  [ "$jobs" -gt "$by_mem" ] && jobs=$by_mem
+fi
 if [ $# -gt 0 ]; then
   cmake --build "build/$preset" -j "$jobs" --target "$@"
 else

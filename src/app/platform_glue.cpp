@@ -63,6 +63,7 @@ std::optional<Vec2> centerOf(GameObject* o) { return ui::screenCenterOf(o); }
 GameObject* hitTest(Vec2 p) { return ui::hitTest(p); }
 bool scrollIntoView(GameObject* o) { return ui::scrollIntoView(o); }
 std::optional<std::string> shownText(GameObject* o) { return ui::shownText(o); }
+std::vector<GameObject*> overflowingTexts() { return ui::overflowingTexts(); }
 bool typeInto(GameObject* o, const std::string& text) { return ui::typeInto(o, text); }
 bool chooseOption(GameObject* o, int k) { return ui::chooseOption(o, k); }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/types.h"
 
@@ -36,6 +37,7 @@ std::optional<Vec2> centerOf(GameObject* o);
 GameObject* hitTest(Vec2 p);
 bool scrollIntoView(GameObject* o);
 std::optional<std::string> shownText(GameObject* o);
+std::vector<GameObject*> overflowingTexts();
 bool typeInto(GameObject* o, const std::string& text);
 bool chooseOption(GameObject* o, int k);
 

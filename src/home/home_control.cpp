@@ -129,6 +129,7 @@ void HomeControl::CheckTheDisplayForLock() {
     const bool on = unlocked();
     show(_UnlockGame, !on);
     show(_HFooter, on);
+    for (auto& mark : lockMarks) show(mark, !on);
     for (size_t i = 0; i < cdGame.size(); ++i) {
         if (!cdGame[i]) continue;
         auto* group = cdGame[i]->get<ui::CanvasGroup>();

@@ -43,6 +43,7 @@ public:
     Ref<GameObject> _HFooter;      // shown once unlocked
     std::vector<Ref<GameObject>> cdGame;     // game cards, each with a group alpha
     std::vector<Ref<GameObject>> gNamesTxt;  // the card titles, same index
+    std::vector<Ref<GameObject>> lockMarks;  // the padlocks over the main screen's tiles, shown while locked
     std::array<Ref<HomeItem>, tempSave::kGameCount> _GItems;  // by game number
     std::array<std::shared_ptr<render::Sprite>, tempSave::kGameCount> _GIcon;
     Ref<GameObject> _PRFAds, _PRFPromo, _PRFDaily;  // service templates

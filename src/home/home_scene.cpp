@@ -181,25 +181,29 @@ GameObject* categoryTile(GameObject* parent, HomeControl* hc, int c, Vec2 size, 
     sub->get<ui::Text>()->color = {1, 1, 1, 0.9f};
     sub->get<ui::Text>()->raycastTarget = false;
     if (c < 4) {
-        ui::rectOf(caption)->stretch(24, 22, 24, 60);
-        ui::rectOf(sub)->stretch(24, 72, 118, 16);
+        // The title takes the top line; below it the blurb on the left and
+        // the icon with its count badge on the right, clear of the title.
+        Vec2 sz = ui::rectOf(tile)->size();
+        ui::rectOf(caption)->stretch(24, 14, 24, sz.y - 62);
+        ct->minSize = 24;
+        ui::rectOf(sub)->stretch(24, 70, 114, 14);
         sub->get<ui::Text>()->fontSize = 24;
-        sub->get<ui::Text>()->bestFit = true;
+        sub->get<ui::Text>()->minSize = 16;
         localize(sub, std::string(categoryTerm(c)) + "_Sub");
-        GameObject* icon = ui::makeImage(tile, "Icon", sprite("Icons/game" + std::to_string(kCategoryIcon[c])), {86, 86});
+        GameObject* icon = ui::makeImage(tile, "Icon", sprite("Icons/game" + std::to_string(kCategoryIcon[c])), {80, 80});
         icon->get<ui::Image>()->raycastTarget = false;
-        ui::rectOf(icon)->setAnchor({1, 0}).setPosition({-62, 62});
+        ui::rectOf(icon)->setAnchor({1, 0}).setPosition({-60, 56});
         // How many games the screen holds, on the icon's corner.
-        GameObject* count = ui::makeImage(tile, "Count", t.palette.surface, {46, 46});
+        GameObject* count = ui::makeImage(tile, "Count", t.palette.surface, {42, 42});
         count->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
         count->get<ui::Image>()->raycastTarget = false;
-        ui::rectOf(count)->setAnchor({1, 0}).setPosition({-22, 104});
-        GameObject* n = ui::makeText(count, "Number", std::to_string(gameCount), TextStyle::Caption, {46, 46});
+        ui::rectOf(count)->setAnchor({1, 0}).setPosition({-24, 92});
+        GameObject* n = ui::makeText(count, "Number", std::to_string(gameCount), TextStyle::Caption, {42, 42});
         n->get<ui::Text>()->color = img->shadowColor;
         n->get<ui::Text>()->bold = true;
     } else {
-        ui::rectOf(caption)->stretch(150, 18, 24, 50);
-        ui::rectOf(sub)->stretch(150, 50, 24, 18);
+        ui::rectOf(caption)->stretch(150, 12, 24, 60);
+        ui::rectOf(sub)->stretch(150, 62, 24, 14);
         localize(sub, "Category_Vibe_Sub");
         GameObject* icon = ui::makeImage(tile, "Icon", sprite("Sprites/planet"), {84, 84});
         icon->get<ui::Image>()->raycastTarget = false;
@@ -208,10 +212,27 @@ GameObject* categoryTile(GameObject* parent, HomeControl* hc, int c, Vec2 size, 
     return tile;
 }
 
+// While the catalogue is locked a tile is veiled and carries a padlock.
+void lockMark(GameObject* tile, HomeControl* hc) {
+    const auto& t = ui::theme();
+    GameObject* veil = ui::makeImage(tile, "LockMark", Color{0.12f, 0.08f, 0.26f, 0.5f}, {0, 0}, t.cornerRadius);
+    ui::rectOf(veil)->stretch();
+    veil->get<ui::Image>()->raycastTarget = false;
+    GameObject* lock = GameObject::create("Padlock", veil);
+    ui::rectOf(lock)->setAnchor({1, 0}).setPosition({-60, 56}).setSize({80, 80});
+    GameObject* shackle = ui::makeImage(lock, "Shackle", sprite("Sprites/ring"), {46, 46});
+    ui::rectOf(shackle)->setPosition({0, 14});
+    GameObject* body = ui::makeImage(lock, "Body", t.palette.surface, {60, 44}, 10);
+    ui::rectOf(body)->setPosition({0, -14});
+    GameObject* hole = ui::makeImage(body, "Keyhole", t.palette.secondaryDark, {10, 18}, 5);
+    for (GameObject* part : {shackle, body, hole}) part->get<ui::Image>()->raycastTarget = false;
+    hc->lockMarks.push_back(veil);
+}
+
 void buildQuizEntry(GameObject* main, HomeControl* hc) {
     const auto& t = ui::theme();
     GameObject* entry = ui::makePanel(main, "_UnlockGame", {648, 262});
-    at(entry, 0, 1118);
+    at(entry, 0, 1136);
     GameObject* lock = ui::makeImage(entry, "Icon", sprite("Sprites/diamond"), {72, 72});
     lock->get<ui::Image>()->color = t.palette.secondary;
     ui::rectOf(lock)->setAnchor({0, 1}).setPosition({68, -62});
@@ -255,9 +276,11 @@ void buildMain(GameObject* canvas, HomeControl* hc) {
         if (c == Online) count += int(onlineScenes().size());
         GameObject* tile = categoryTile(main, hc, c, {316, 176}, count);
         at(tile, c % 2 ? 166.f : -166.f, 560 + (c / 2) * 196.f);
+        lockMark(tile, hc);
     }
     GameObject* vibe = categoryTile(main, hc, HomeControl::kVibeGroup, {648, 120}, 0);
     at(vibe, 0, 928);
+    lockMark(vibe, hc);
     buildQuizEntry(main, hc);
     buildFooter(main, hc);
     // The banner covers the footer while it shows an item.
@@ -340,11 +363,11 @@ void buildCategory(GameObject* canvas, HomeControl* hc, int c, Ref<GameObject>& 
     const auto& t = ui::theme();
     GameObject* panel = screen(canvas, name);
     GameObject* back = button(panel, "ShowMainSC()", "Btn_Back", [hc] { hc->ShowMainSC(); }, ButtonStyle::Ghost,
-                              {150, 72});
-    ui::rectOf(back)->setAnchor({0, 1}).setPosition({100, -70});
-    GameObject* title = label(panel, "Title", categoryTerm(c), TextStyle::Title, {380, 0});
+                              {180, 72});
+    ui::rectOf(back)->setAnchor({0, 1}).setPosition({112, -70});
+    GameObject* title = label(panel, "Title", categoryTerm(c), TextStyle::Title, {400, 0});
     title->get<ui::Text>()->color = kCategoryColor[c];
-    at(title, 60, 70);
+    at(title, 70, 70);
 
     GameObject* view = ui::makeScrollView(panel, "Games", {684, 1120});
     view->get<ui::Image>()->color = {1, 1, 1, 0};
@@ -392,10 +415,10 @@ void buildQuiz(GameObject* canvas, HomeControl* hc, GameObject* sounds) {
     quiz->sfxSource = sounds->get<audio::AudioSource>();
 
     GameObject* close = button(panel, "QuitToMenu()", "Btn_Back", [quiz] { quiz->QuitToMenu(); }, ButtonStyle::Ghost,
-                               {150, 72});
-    ui::rectOf(close)->setAnchor({0, 1}).setPosition({100, -70});
+                               {180, 72});
+    ui::rectOf(close)->setAnchor({0, 1}).setPosition({112, -70});
     GameObject* title = label(panel, "Title", "Unlock_Title", TextStyle::Heading, {420, 0});
-    at(title, 70, 70);
+    at(title, 80, 70);
 
     for (int i = 0; i < UnlockGame::kQuestions; ++i) {
         GameObject* mark = ui::makeImage(panel, "_IndiPro[" + std::to_string(i) + "]", quiz->_Clr[2], {64, 64});

@@ -273,6 +273,11 @@ void ScriptRunner::execute(const std::string& raw) {
             auto title = glue::openDialogTitle();
             if (!title) fail("no dialog is open, expected '" + want + "'");
             if (*title != want) fail("dialog is '" + *title + "', expected '" + want + "'");
+        } else if (what == "fits") {
+            std::string over;
+            for (GameObject* o : glue::overflowingTexts())
+                over += (over.empty() ? "" : ", ") + o->name() + " '" + glue::shownText(o).value_or("") + "'";
+            if (!over.empty()) fail("texts larger than their box: " + over);
         } else if (what == "nodialog") {
             if (auto title = glue::openDialogTitle()) fail("dialog '" + *title + "' is open");
         } else if (what == "field") {

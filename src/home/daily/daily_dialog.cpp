@@ -42,10 +42,18 @@ GameObject* marker(GameObject* parent, const std::string& name, Color fill, cons
     return pill;
 }
 
+// Each view closes the dialog from inside its own card.
+void closeButton(GameObject* card, DailyDisplay* dd, float yDown) {
+    GameObject* close = ui::makeButton(card, "ClickClose()", "", [dd] { dd->ClickClose(); }, ButtonStyle::Secondary,
+                                       {300, 88});
+    localize(close, "Btn_Close");
+    at(close, 0, yDown);
+}
+
 void buildMissionList(GameObject* container, DailyDisplay* dd) {
     const auto& t = ui::theme();
-    GameObject* card = ui::makePanel(container, "_DialogCTN", {640, 800});
-    at(card, 0, 590);
+    GameObject* card = ui::makePanel(container, "_DialogCTN", {640, 900});
+    at(card, 0, 620);
     GameObject* ribbon = ui::makeImage(card, "Ribbon", t.palette.primary, {640, 150}, t.cornerRadius);
     ribbon->get<ui::Image>()->raycastTarget = false;
     ribbon->get<ui::Image>()->gradient = true;
@@ -89,13 +97,14 @@ void buildMissionList(GameObject* container, DailyDisplay* dd) {
         dd->_IconCompletes[i] = marker(line, "_IconCompletes[" + std::to_string(i) + "]", t.palette.success,
                                        "Sprites/star", "Daily_Photo");
     }
+    closeButton(card, dd, 836);
     dd->_DialogCTN = card;
 }
 
 void buildPhotoView(GameObject* container, DailyDisplay* dd) {
     const auto& t = ui::theme();
-    GameObject* card = ui::makePanel(container, "_RewardCTN", {640, 960});
-    at(card, 0, 560);
+    GameObject* card = ui::makePanel(container, "_RewardCTN", {640, 1080});
+    at(card, 0, 640);
     GameObject* title = label(card, "Title", "Daily_RewardTitle", TextStyle::Heading, {560, 0});
     title->get<ui::Text>()->color = t.palette.primary;
     at(title, 0, 56);
@@ -119,6 +128,7 @@ void buildPhotoView(GameObject* container, DailyDisplay* dd) {
                                        ButtonStyle::Secondary, {270, 92});
     localize(share, "Daily_Share");
     at(share, 145, 880);
+    closeButton(card, dd, 1000);
     dd->_RewardCTN = card;
 }
 
@@ -131,10 +141,6 @@ void buildDailyDialog(GameObject* canvas, HomeControl* hc) {
     dd->myContainer = container;
     buildMissionList(container, dd);
     buildPhotoView(container, dd);
-    GameObject* close = ui::makeButton(container, "ClickClose()", "", [dd] { dd->ClickClose(); },
-                                       ButtonStyle::Secondary, {300, 88});
-    localize(close, "Btn_Close");
-    at(close, 0, 1100);
     // The badge belongs to the main screen's mission button.
     if (GameObject* badge = World::get().findIncludingInactive("hIndi")) {
         dd->hIndi = badge;

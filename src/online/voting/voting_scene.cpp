@@ -253,12 +253,13 @@ void buildMVCards(GameObject* voting, VTControl* vt) {
         placeTop(&shot->gameObject(), 0, 20);
         shot->_EVWhenSuccess.add([vt, k] { vt->AnPhotoLoad(k); });
         vt->_OppMVScreenshots[k] = shot;
-        GameObject* name = makeText(&g->gameObject(), idx("_OppMVNames", k), "", TextStyle::Heading, {560, 80});
+        GameObject* name = makeText(&g->gameObject(), idx("_OppMVNames", k), "", TextStyle::Heading, {560, 76});
         textOf(name)->bestFit = true;
         placeTop(name, 0, 345);
         vt->_OppMVNames[k] = textOf(name);
     }
-    versus(p, 482);
+    // In the gap between the cards, clear of the upper title.
+    versus(p, 512);
 }
 
 void buildPhotoCards(GameObject* voting, VTControl* vt) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/ads/ads.h"
 #include "platform/engine/engine.h"
 #include "platform/l10n/l10n.h"
+#include "platform/render/display.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -41,14 +44,19 @@ void setText(GameObject* o, const std::string& s) {
 }  // namespace
 
 void OverlayHost::awake() {
-    GameObject* toast = ui::makePanel(&gameObject(), "_Toast", {640, 96}, ui::PanelStyle::Overlay);
-    ui::rectOf(toast)->setAnchor({0.5f, 0.f}).setPosition({0, 140});
+    GameObject* toast = ui::makePanel(&gameObject(), "_Toast", {640, 96}, ui::PanelStyle::Sheet);
+    ui::rectOf(toast)->setAnchor({0.5f, 0.f}).setSize({640, 96}).setPosition({0, 140});
     GameObject* label = ui::makeText(toast, "Text", "", ui::TextStyle::Caption, {600, 80});
     if (auto* t = label->get<ui::Text>()) {
         t->rich = false;
         t->color = ui::theme().palette.textOnColor;
     }
-    if (auto* img = toast->get<ui::Image>()) img->raycastTarget = false;
+    if (auto* img = toast->get<ui::Image>()) {
+        img->raycastTarget = false;
+        img->color = Color{0.12f, 0.09f, 0.24f, 0.94f};  // readable over any picture
+        img->cornerRadius = 48;
+        img->shadowOffset = 0;
+    }
     toast->setActive(false);
     toast_ = toast;
 
@@ -219,12 +227,57 @@ void OverlayHost::buildLeaderboards() {
 
 // --- toasts and the vibration pulse ------------------------------------------
 
+namespace {
+// The canvas box (y up) that an element covers, its corners through its
+// canvas's matrix.
+std::optional<render::Rect> canvasBoxOf(const GameObject* o) {
+    Affine2 m;
+    auto* rt = o->get<ui::RectTransform>();
+    if (!rt || !ui::canvasMatrixOf(o, m)) return std::nullopt;
+    auto c = render::corners(m, rt->rect());
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (Vec2 p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return render::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(const render::Rect& a, const render::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// A toast never covers a button: low on the screen, else high, else in the middle.
+void placeToast(GameObject* toast) {
+    ui::updateLayout();
+    std::vector<render::Rect> buttons;
+    World::get().forEachObject([&](GameObject& o) {
+        auto* b = o.get<ui::Button>();
+        if (!b || !b->isActiveAndEnabled()) return;
+        if (auto box = canvasBoxOf(&o)) buttons.push_back(*box);
+    });
+    float h = render::Display::canvasSize().y;
+    const float spots[] = {140, h - 200, h * 0.5f, 60};
+    for (float y : spots) {
+        ui::rectOf(toast)->setPosition({0, y});
+        ui::updateLayout();
+        auto box = canvasBoxOf(toast);
+        if (!box || std::none_of(buttons.begin(), buttons.end(), [&](auto& b) { return overlaps(*box, b); })) return;
+    }
+    ui::rectOf(toast)->setPosition({0, spots[0]});
+}
+}  // namespace
+
 void OverlayHost::syncToast() {
     double now = Time::unscaledTime();
     if (utility::lastToast() != toastText_ && !utility::lastToast().empty()) {
         toastText_ = utility::lastToast();
         toastUntil_ = now + 3.0;
         setText(toast_ ? toast_->find("Text") : nullptr, toastText_);
+        if (GameObject* t = toast_.get()) {
+            t->setActive(true);
+            placeToast(t);
+        }
     }
     if (toast_) toast_->setActive(now < toastUntil_);
     if (utility::vibrations() != vibrationsSeen_) {

@@ -136,6 +136,20 @@ float widthOf(TTF_Font* f, const std::string& t) {
     return float(w);
 }
 
+// Line widths (trailing spaces take no room for alignment) and the size of
+// the whole text.
+void measure(Layout& out, const TextSettings& s) {
+    out.size = {};
+    for (auto& line : out.lines) {
+        while (!line.pieces.empty() && line.pieces.back().text.find_first_not_of(' ') == std::string::npos)
+            line.pieces.pop_back();
+        line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().w;
+        out.size.x = std::max(out.size.x, line.width);
+        out.size.y += line.height * s.lineSpacing;
+    }
+    if (!out.lines.empty()) out.size.y -= out.lines.back().height * (s.lineSpacing - 1);
+}
+
 Layout layOut(const TextSettings& s, int size) {
     std::vector<TextRun> runs;
     if (s.rich) {
@@ -201,29 +215,74 @@ Layout layOut(const TextSettings& s, int size) {
             out.lines.back().ascent = std::max(out.lines.back().ascent, float(TTF_FontAscent(f)));
         }
     }
-    for (auto& line : out.lines) {
-        // Trailing spaces take no room for alignment.
-        while (!line.pieces.empty() && line.pieces.back().text.find_first_not_of(' ') == std::string::npos)
-            line.pieces.pop_back();
-        line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().w;
-        out.size.x = std::max(out.size.x, line.width);
-        out.size.y += line.height * s.lineSpacing;
-    }
-    if (!out.lines.empty()) out.size.y -= out.lines.back().height * (s.lineSpacing - 1);
+    measure(out, s);
     return out;
+}
+
+bool fits(const Layout& l, const TextSettings& s) {
+    return (s.height <= 0 || l.size.y <= s.height + 0.5f) && (s.width <= 0 || l.size.x <= s.width + 0.5f);
+}
+
+// Drops the last character of a piece (a whole UTF-8 sequence).
+void dropLastCharacter(Piece& p) {
+    size_t n = p.text.size();
+    while (n > 0 && (static_cast<unsigned char>(p.text[n - 1]) & 0xC0) == 0x80) --n;
+    p.text.resize(n > 0 ? n - 1 : 0);
+}
+
+// Cuts a line so that it and a closing ellipsis fit the width.
+void cutWithEllipsis(Line& line, float width) {
+    static const std::string kEllipsis = "\xE2\x80\xA6";
+    if (line.pieces.empty()) return;
+    Style st = line.pieces.back().style;
+    float dots = widthOf(font(st.bold, st.italic, st.size), kEllipsis);
+    auto end = [&] { return line.pieces.empty() ? 0.f : line.pieces.back().x + line.pieces.back().w; };
+    while (!line.pieces.empty() && (end() + dots > width + 0.5f ||
+                                    line.pieces.back().text.find_first_not_of(' ') == std::string::npos)) {
+        Piece& last = line.pieces.back();
+        dropLastCharacter(last);
+        if (last.text.empty()) {
+            line.pieces.pop_back();
+            continue;
+        }
+        last.w = widthOf(font(last.style.bold, last.style.italic, last.style.size), last.text);
+    }
+    line.pieces.push_back({kEllipsis, st, end(), dots});
+}
+
+// At the smallest size the text still overflows: keep the lines the box
+// holds and close each cut line with an ellipsis.
+void ellipsize(Layout& lay, const TextSettings& s) {
+    size_t keep = lay.lines.size();
+    if (s.height > 0) {
+        float h = 0;
+        keep = 0;
+        for (auto& line : lay.lines) {
+            h += line.height * (keep ? s.lineSpacing : 1);
+            if (keep > 0 && h > s.height + 0.5f) break;
+            ++keep;
+        }
+    }
+    bool dropped = keep < lay.lines.size();
+    lay.lines.resize(keep);
+    for (size_t i = 0; i < lay.lines.size(); ++i) {
+        Line& line = lay.lines[i];
+        bool last = i + 1 == lay.lines.size();
+        if ((s.width > 0 && line.width > s.width + 0.5f) || (last && dropped))
+            cutWithEllipsis(line, s.width > 0 ? s.width : line.width);
+    }
+    measure(lay, s);
 }
 
 int fittingSize(const TextSettings& s, Layout& lay) {
     int size = s.size;
     lay = layOut(s, size);
     if (!s.bestFit) return size;
-    auto fits = [&](const Layout& l) {
-        return (s.height <= 0 || l.size.y <= s.height + 0.5f) && (s.width <= 0 || l.size.x <= s.width + 0.5f);
-    };
-    while (size > s.minSize && !fits(lay)) {
+    while (size > s.minSize && !fits(lay, s)) {
         size = std::max(s.minSize, int(size * 0.92f));
         lay = layOut(s, size);
     }
+    if (!fits(lay, s)) ellipsize(lay, s);
     return size;
 }
 

@@ -46,7 +46,7 @@ struct TextSettings {
     bool wrap = true;
     float width = 0, height = 0;  // the box; width 0 = no wrapping
     float lineSpacing = 1;
-    bool bestFit = false;       // shrink down to minSize until it fits the box
+    bool bestFit = false;       // shrink down to minSize until it fits the box, then cut with an ellipsis
     int minSize = 10;
     bool operator==(const TextSettings&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "platform/ui/harness_access.h"
 
+#include "platform/engine/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "platform/render/text.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
@@ -45,6 +47,23 @@ std::optional<std::string> shownText(GameObject* o) {
     if (auto* t = o->get<Text>()) return t->shownText();
     if (auto* t = o->getInChildren<Text>(false)) return t->shownText();
     return std::nullopt;
+}
+
+std::vector<GameObject*> overflowingTexts() {
+    updateLayout();
+    std::vector<GameObject*> out;
+    World::get().forEachObject([&](GameObject& o) {
+        auto* t = o.get<Text>();
+        if (!t || t->text.empty() || !t->isActiveAndEnabled()) return;
+        auto* rt = t->rectTransform();
+        if (!rt) return;
+        for (GameObject* p = o.parent(); p; p = p->parent())
+            if (p->get<TextInput>()) return;  // typed text scrolls in its field
+        Vec2 box = rt->size();
+        Vec2 need = render::measureText(t->settings());
+        if ((box.x > 0 && need.x > box.x + 1) || (box.y > 0 && need.y > box.y + 1)) out.push_back(&o);
+    });
+    return out;
 }
 
 bool typeInto(GameObject* o, const std::string& text) {

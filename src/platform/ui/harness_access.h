@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/object.h"
 
@@ -19,6 +20,8 @@ GameObject* hitTest(Vec2 canvasPoint);
 bool scrollIntoView(GameObject* o);
 // The text of its Text (or its first shown Text child), markup removed.
 std::optional<std::string> shownText(GameObject* o);
+// Shown texts whose laid-out text is larger than their box.
+std::vector<GameObject*> overflowingTexts();
 // Puts text into a text input as if typed; false when o is none.
 bool typeInto(GameObject* o, const std::string& text);
 // Picks option k of a drop-down; false when o is none or has no option k.

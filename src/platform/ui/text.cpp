@@ -64,6 +64,11 @@ void Text::draw(const DrawContext& ctx) {
 
 std::string Text::shownText() const { return rich ? render::stripMarkup(text) : text; }
 
-Vec2 Text::preferredSize() const { return render::measureText(settings()); }
+// The room the whole text takes at its own size, before any shrinking.
+Vec2 Text::preferredSize() const {
+    render::TextSettings s = settings();
+    s.bestFit = false;
+    return render::measureText(s);
+}
 
 }  // namespace ostrel::ui

@@ -35,7 +35,7 @@ public:
     void draw(const DrawContext& ctx) override;
     // What a reader sees: markup removed in rich mode.
     std::string shownText() const;
-    // Size the text needs at the element's current width.
+    // Size the text needs at its own font size and the element's current width.
     Vec2 preferredSize() const;
     render::TextSettings settings() const;
 

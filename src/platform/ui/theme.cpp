@@ -1,5 +1,7 @@
 #include "platform/ui/theme.h"
 
+#include <algorithm>
+
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
@@ -135,6 +137,9 @@ GameObject* makeText(GameObject* parent, const std::string& name, const std::str
     tc->bold = style == TextStyle::Title || style == TextStyle::Heading || style == TextStyle::Button;
     tc->color = style == TextStyle::Caption ? t.palette.textMuted : t.palette.text;
     tc->alignment = align;
+    // Texts keep to their box in every language: smaller, then cut.
+    tc->bestFit = true;
+    tc->minSize = std::max(12, tc->fontSize * 3 / 5);
     float h = size.y > 0 ? size.y : tc->fontSize * 1.45f;
     rectOf(o)->setSize({size.x, h});
     return o;

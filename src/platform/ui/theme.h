@@ -72,7 +72,8 @@ GameObject* makePanel(GameObject* parent, const std::string& name, Vec2 size, Pa
 // A button with a label; size {0, 0} is the theme's button size.
 GameObject* makeButton(GameObject* parent, const std::string& name, const std::string& label,
                        std::function<void()> onClick, ButtonStyle style = ButtonStyle::Primary, Vec2 size = {0, 0});
-// A text; height 0 fits one line of its style.
+// A text; height 0 fits one line of its style. It keeps to its box: a text
+// too long for it shrinks, down to 3/5 of its size, then ends in an ellipsis.
 GameObject* makeText(GameObject* parent, const std::string& name, const std::string& text,
                      TextStyle style = TextStyle::Body, Vec2 size = {600, 0},
                      TextAnchor align = TextAnchor::MiddleCenter);

@@ -128,8 +128,11 @@ std::optional<fs::path> saveBytesToGallery(const std::vector<uint8_t>& bytes, co
 std::optional<fs::path> shareImage(const std::vector<uint8_t>& bytes, const std::string& name, const std::string& text) {
     auto p = storeBytes(shareFolder(), bytes, name);
     if (!p) return std::nullopt;
+    // The player hears that the picture is ready; where it lies goes to the
+    // clipboard and the log.
     setClipboard(p->string());
-    toast((text.empty() ? std::string() : text + " - ") + l10n::translate("Share_Ready") + ": " + p->string());
+    log::info("shared picture " + p->string() + (text.empty() ? "" : " with: " + text));
+    toast(l10n::translate("Share_Ready"));
     return p;
 }
 

@@ -64,6 +64,16 @@ TEST(Markup, WrappingBreaksLinesAtTheBoxWidth) {
     s.height = one.y;
     s.bestFit = true;
     EXPECT_LE(render::measureText(s).y, one.y + 0.5f);
+    // Too long even at the smallest size: cut to the box, one line or wrapped.
+    s.minSize = 24;
+    s.width = 150;
+    for (bool wrap : {false, true}) {
+        s.wrap = wrap;
+        Vec2 cut = render::measureText(s);
+        EXPECT_LE(cut.x, s.width + 0.5f) << wrap;
+        EXPECT_LE(cut.y, s.height + 0.5f) << wrap;
+        EXPECT_GT(cut.x, s.width * 0.5f) << wrap;  // the box is used, not emptied
+    }
 }
 
 class Widgets : public UiTest {

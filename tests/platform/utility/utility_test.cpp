@@ -80,7 +80,9 @@ TEST_F(GalleryTest, EncodedPixelsAndSharing) {
     auto shared = shareImage(jpeg, "nametag", "Look!");
     ASSERT_TRUE(shared);
     EXPECT_EQ(clipboard(), shared->string());
-    EXPECT_NE(lastToast().find(shared->string()), std::string::npos);
+    // The toast says the picture is ready; its path is for the clipboard only.
+    EXPECT_FALSE(lastToast().empty());
+    EXPECT_EQ(lastToast().find(shared->string()), std::string::npos);
 }
 
 TEST(GameServicesTest, LocalProviderKeepsTheBestPerBoard) {

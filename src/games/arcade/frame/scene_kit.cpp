@@ -153,6 +153,10 @@ GameObject* makePregamePanel(const std::string& panelName, const std::string& ti
     const auto& t = ui::theme();
     GameObject* panel = screenCanvas(panelName, kPanelCanvasOrder);
 
+    // A soft band behind the title keeps it readable over the play field.
+    GameObject* band = ui::makeImage(panel, "TitleBand", Color{0.08f, 0.05f, 0.2f, 0.55f}, {660, 100}, 50);
+    ui::rectOf(band)->setAnchor({0.5f, 1}).setPosition({0, -230});
+    band->get<ui::Image>()->raycastTarget = false;
     GameObject* titleText = ui::makeText(panel, "Title", title, ui::TextStyle::Title, {640, 90});
     ui::rectOf(titleText)->setAnchor({0.5f, 1}).setPosition({0, -230});
     titleText->get<ui::Text>()->color = t.palette.textOnColor;

@@ -282,7 +282,8 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     GameObject* gui = GameObject::create("_TheGUI", ui);
     rectOf(gui)->stretch();
     play->_TheGUI = gui;
-    GameObject* bar = ui::makeImage(gui, "TopBar", Color{0, 0, 0, 0.25f}, {720, 130});
+    // Opaque, so falling notes pass under the timer and the score.
+    GameObject* bar = ui::makeImage(gui, "TopBar", Color::rgba8(20, 14, 44), {720, 130});
     rectOf(bar)->setAnchors({0, 1}, {1, 1}).setPivot({0.5f, 1}).setPosition({0, 0});
     rectOf(bar)->sizeDelta = {0, 130};
     bar->get<ui::Image>()->raycastTarget = false;
