@@ -31,6 +31,7 @@ constexpr int kMemberCount = 7;
 constexpr int kIconSize = 256;
 constexpr int kPortraitSize = 512;
 constexpr int kSpriteSize = 256;
+constexpr int kWebtoonCount = 3;
 
 std::vector<Job> plan(const fs::path& contentDir) {
     std::vector<Job> jobs;
@@ -54,6 +55,16 @@ std::vector<Job> plan(const fs::path& contentDir) {
         jobs.push_back({"Members/m" + std::to_string(i) + ".png",
                         [i, name] { return encodePng(memberPortrait(i, name, kPortraitSize)); }});
     }
+
+    for (int z = 0; z < 12; ++z)
+        jobs.push_back({"Zodiac/z" + std::to_string(z) + ".png", [z] { return encodePng(zodiacBadge(z, kSpriteSize)); }});
+    std::vector<std::string> roster;
+    for (int i = 0; i < kMemberCount; ++i)
+        roster.push_back(i < int(members.size()) && !members[i].empty() ? members[i] : std::string(1, char('A' + i)));
+    for (int w = 0; w < kWebtoonCount; ++w)
+        jobs.push_back({"Webtoons/logo" + std::to_string(w) + ".png", [w, roster] {
+                            return encodePng(comicPage("webtoon logo " + std::to_string(w), kSpriteSize, kSpriteSize, roster));
+                        }});
 
     for (const auto& kind : spriteKinds())
         jobs.push_back({"Sprites/" + kind + ".png",
@@ -79,7 +90,7 @@ bool writeFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
 int usage() {
     std::fprintf(stderr,
                  "usage: ostrel-assetgen --out DIR [--override DIR] [--content DIR] [--jobs N]\n"
-                 "  writes Songs/, Sounds/, Icons/, Members/ and Sprites/ under DIR\n");
+                 "  writes Songs/, Sounds/, Icons/, Members/, Zodiac/, Webtoons/ and Sprites/ under DIR\n");
     return 2;
 }
 

@@ -151,4 +151,23 @@ Image comicPage(const std::string& name, int w, int h, const std::vector<std::st
     return page;
 }
 
+Image zodiacBadge(int sign, int size) {
+    sign = ((sign % 12) + 12) % 12;
+    Canvas cv(size, size);
+    Scheme sc = schemeOf(sign * 5 + 2);
+    float s = float(size);
+    cv.draw(circle(s / 2, s / 2, s * 0.47f), radial(sc.light, sc.deep, s * 0.4f, s * 0.35f, s * 0.6f));
+    cv.draw(ring(circle(s / 2, s / 2, s * 0.43f), s * 0.012f), solid({1, 1, 1, 1}), 0.6f);
+    Rng rng(hashName("zodiac" + std::to_string(sign)));
+    for (int i = 0; i < 5; ++i) {
+        float a = float(rng.range(0, 6.283)), r = s * float(rng.range(0.28, 0.4));
+        cv.draw(star(s / 2 + r * std::cos(a), s / 2 + r * std::sin(a), s * 0.03f, s * 0.012f, 4), solid({1, 1, 1, 1}), 0.8f);
+    }
+    // The sign's symbol, U+2648 onwards, in UTF-8.
+    unsigned cp = 0x2648u + unsigned(sign);
+    std::string glyph = {char(0xE0 | (cp >> 12)), char(0x80 | ((cp >> 6) & 0x3F)), char(0x80 | (cp & 0x3F))};
+    drawLabel(cv, glyph, s / 2, s / 2, s * 0.5f, s * 0.5f);
+    return cv.toImage();
+}
+
 }  // namespace assetgen

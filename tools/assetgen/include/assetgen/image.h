@@ -34,6 +34,9 @@ Image memberPhoto(const std::string& name, int w, int h, const std::vector<std::
 // (some split in two), with the members in them and speech balloons.
 Image comicPage(const std::string& name, int w, int h, const std::vector<std::string>& members);
 
+// A zodiac sign's badge (0 Aries .. 11 Pisces): its symbol on a disc.
+Image zodiacBadge(int sign, int size);
+
 // Kinds: "star", "star_empty", "heart", "coin", "planet", "orb", "ship",
 // "note", and the plain shapes "circle", "ring", "square", "diamond",
 // "triangle". Transparent background, antialiased edges, tinted by rgba
