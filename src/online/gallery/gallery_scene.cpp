@@ -5,7 +5,7 @@
 #include "core/wallet/flower_manager.h"
 #include "core/wallet/wallet_builder.h"
 #include "core/widgets/panels.h"
-#include "core/widgets/spins.h"
+#include "online/common/loading_ring.h"
 #include "online/gallery/glr_control.h"
 #include "online/gallery/glr_item.h"
 #include "platform/engine/resources.h"
@@ -29,25 +29,6 @@ constexpr int kColumns = 3;
 
 std::string idx(const std::string& field, int k) { return field + "[" + std::to_string(k) + "]"; }
 
-// A spinning ring that says something is on its way.
-GameObject* loadingSign(GameObject* parent, const std::string& name, float size) {
-    GameObject* sign = GameObject::create(name, parent);
-    rectOf(sign)->setSize({size, size});
-    auto* img = sign->add<Image>();
-    img->raycastTarget = false;
-    img->sprite = Resources::load<render::Sprite>("Sprites/ring");
-    img->color = theme().palette.secondary;
-    if (!img->sprite) img->shape = ImageShape::Ellipse;
-    auto* spin = sign->add<LiteUIRotate>();
-    spin->theRect = rectOf(sign);
-    spin->theAng = -4;
-    GameObject* arc = makeImage(sign, "Dot", theme().palette.primary, {size * 0.22f, size * 0.22f});
-    arc->get<Image>()->shape = ImageShape::Ellipse;
-    arc->get<Image>()->raycastTarget = false;
-    rectOf(arc)->setAnchor({0.5f, 1}).setPosition({0, -size * 0.08f});
-    return sign;
-}
-
 GLRItem* buildSlot(GameObject* grid, GLRControl* gc, int k) {
     const Palette& p = theme().palette;
     GameObject* slot = GameObject::create(idx("_GITems", k), grid);
@@ -65,7 +46,7 @@ GLRItem* buildSlot(GameObject* grid, GLRControl* gc, int k) {
     ti->color = {1, 1, 1, 0};
     ti->raycastTarget = false;
     item->theThumbnail = ti;
-    item->myLoadingSign = loadingSign(slot, "myLoadingSign", 56);
+    item->myLoadingSign = online::makeLoadingRing(slot, "myLoadingSign", 56);
     Ref<GLRItem> self(item);
     slot->add<Button>()->onClick = [self] {
         if (self) self->TapOnMe();
@@ -115,7 +96,7 @@ void buildPhotoView(GameObject* canvas, GLRControl* gc) {
     rectOf(photo)->setPosition({0, 40});
     photo->get<Image>()->raycastTarget = false;
     gc->_FullPhoto = photo->get<Image>();
-    gc->_LDSign = loadingSign(dim, "_LDSign", 96);
+    gc->_LDSign = online::makeLoadingRing(dim, "_LDSign", 96);
     rectOf(gc->_LDSign.get())->setPosition({0, 40});
 
     GameObject* close = makeButton(dim, "ClickCloseFullPhoto()", "Close", call(&GLRControl::ClickCloseFullPhoto),

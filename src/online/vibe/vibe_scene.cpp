@@ -6,7 +6,7 @@
 #include "core/ads/vibe_ads.h"
 #include "core/save/my_utils.h"
 #include "core/widgets/panels.h"
-#include "core/widgets/spins.h"
+#include "online/common/loading_ring.h"
 #include "online/vibe/vibe_horoscopr.h"
 #include "online/vibe/vibe_lazy_load.h"
 #include "online/vibe/vibe_toon_image.h"
@@ -35,24 +35,6 @@ GameObject* screen(GameObject* parent, const std::string& name) {
     rectOf(o)->stretch();
     makeBackground(o);
     return o;
-}
-
-GameObject* spinner(GameObject* parent, const std::string& name, float size) {
-    GameObject* sign = GameObject::create(name, parent);
-    rectOf(sign)->setSize({size, size});
-    auto* img = sign->add<Image>();
-    img->raycastTarget = false;
-    img->sprite = sprite("Sprites/ring");
-    img->color = theme().palette.secondary;
-    if (!img->sprite) img->shape = ImageShape::Ellipse;
-    auto* spin = sign->add<LiteUIRotate>();
-    spin->theRect = rectOf(sign);
-    spin->theAng = -4;
-    GameObject* dot = makeImage(sign, "Dot", theme().palette.primary, {size * 0.22f, size * 0.22f});
-    dot->get<Image>()->shape = ImageShape::Ellipse;
-    dot->get<Image>()->raycastTarget = false;
-    rectOf(dot)->setAnchor({0.5f, 1}).setPosition({0, -size * 0.08f});
-    return sign;
 }
 
 // Centred (so that it spins in place) yCentre below the parent's top.
@@ -141,7 +123,7 @@ void buildHoroscope(GameObject* canvas, VibeHoroscopr* hs) {
     GameObject* loading = GameObject::create("_CTNLoading", box);
     rectOf(loading)->stretch(0, 140, 0, 0);
     hs->_CTNLoading = loading;
-    placeCentre(spinner(loading, "Spinner", 110), 360);
+    placeCentre(online::makeLoadingRing(loading, "Spinner", 110), 360);
     placeTop(makeText(loading, "Text", "Reading the stars...", TextStyle::Heading, {600, 70}), 0, 440);
     // Over the busy signs once the download has failed.
     GameObject* failed = GameObject::create("_LoadFailed", loading);
@@ -308,7 +290,7 @@ void buildReader(GameObject* canvas, VibeWebtoon* wt, GameObject* templates) {
 
     GameObject* loading = makePanel(box, "_CTNLoading", {0, 0}, PanelStyle::Overlay);
     GameObject* card = makePanel(loading, "Card", {420, 220});
-    placeCentre(spinner(card, "Spinner", 80), 70);
+    placeCentre(online::makeLoadingRing(card, "Spinner", 80), 70);
     placeTop(makeText(card, "Text", "Loading...", TextStyle::Heading, {380, 60}), 0, 130);
     wt->_CTNLoading = loading;
 

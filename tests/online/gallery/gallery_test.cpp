@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "../../platform/net/server_process.h"
-#include "app/harness/script_runner.h"
-#include "app/options.h"
-#include "app/runtime.h"
+#include "headless_app.h"
 #include "online/gallery/gallery_list.h"
 #include "online/gallery/glr_control.h"
 #include "online/gallery/glr_item.h"
@@ -25,26 +22,7 @@ using gallery::GLRControl;
 using gallery::GLRItem;
 using ostrel::testing::ServerProcess;
 
-class App : public ::testing::Environment {
-public:
-    void SetUp() override {
-        app::Options o;
-        o.headless = true;
-        o.seed = 1;
-        o.dataDir = ServerProcess::freshDir("gallery-app");
-        o.server = "http://127.0.0.1:9";
-        ASSERT_TRUE(app::start(o));
-        utility::setPicturesFolder(ServerProcess::freshDir("gallery-pictures"));
-    }
-    void TearDown() override { app::stop(); }
-};
-const auto* const kApp = ::testing::AddGlobalTestEnvironment(new App);
-
-void run(const std::string& script) {
-    std::ostringstream out;
-    int status = app::ScriptRunner(out).runText(script);
-    EXPECT_EQ(status, 0) << out.str();
-}
+void run(const std::string& script) { test::runScript(script); }
 
 TEST(GalleryList, PhotoAndThumbnailAddressesPerLine) {
     auto list = gallery::parseGalleryList(
@@ -78,6 +56,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.running());
         services::configure(server.base());
+        utility::setPicturesFolder(ServerProcess::freshDir("gallery-pictures"));
     }
     GLRControl* control() { return World::get().find("GLRControl")->get<GLRControl>(); }
     ServerProcess server;

@@ -4,44 +4,11 @@
 
 #include <assetgen/image.h>
 
-#include <filesystem>
-#include <sstream>
 
-#include "app/harness/script_runner.h"
-#include "app/options.h"
-#include "app/runtime.h"
 #include "platform/net/http.h"
 #include "platform/services/services.h"
 
 namespace ostrel::test {
-namespace {
-
-class App : public ::testing::Environment {
-public:
-    void SetUp() override {
-        app::Options o;
-        o.headless = true;
-        o.seed = 1;
-        o.dataDir = (std::filesystem::temp_directory_path() / ("vibe-app-" + std::to_string(::getpid()))).string();
-        o.server = "http://127.0.0.1:9";
-        ASSERT_TRUE(app::start(o));
-    }
-    void TearDown() override {
-        app::stop();
-        std::error_code ec;
-        std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("vibe-app-" + std::to_string(::getpid())), ec);
-    }
-};
-const auto* const kApp = ::testing::AddGlobalTestEnvironment(new App);
-
-}  // namespace
-
-void runScript(const std::string& script) {
-    std::ostringstream out;
-    int status = app::ScriptRunner(out).runText(script);
-    EXPECT_EQ(status, 0) << out.str();
-}
-
 std::string FakeWeb::png(int w, int h) {
     assetgen::Image img{w, h, std::vector<uint8_t>(std::size_t(w) * std::size_t(h) * 4, 200)};
     auto bytes = assetgen::encodePng(img);

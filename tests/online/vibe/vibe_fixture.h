@@ -10,10 +10,9 @@
 #include <thread>
 #include <vector>
 
-namespace ostrel::test {
+#include "headless_app.h"
 
-// Runs a harness script; a failure comes with the harness output.
-void runScript(const std::string& script);
+namespace ostrel::test {
 
 class FakeWeb {
 public:
