@@ -1,16 +1,22 @@
 #include "app/platform_glue.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
+#include "platform/engine/world.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl/sdl_input.h"
 #include "platform/overlays/overlays.h"
 #include "platform/render/display.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/harness_access.h"
+#include "platform/utility/browser.h"
 #include "platform/utility/dialogs.h"
 #include "platform/utility/notices.h"
 
@@ -24,7 +30,27 @@ std::optional<std::filesystem::path> programDir() {
     return dir;
 }
 
-bool initFrontEnd(bool headless) {
+namespace {
+// Sound libraries print pages of device errors of their own on a machine
+// without sound; while the device opens they write nowhere, and the app says
+// what happened in one line.
+bool openSoundQuietly() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int nowhere = ::open("/dev/null", O_WRONLY);
+    bool hushed = saved >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    bool ok = audio::openDevice();
+    std::fflush(stderr);
+    if (hushed) dup2(saved, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+    if (saved >= 0) ::close(saved);
+    if (!ok) log::info(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
+    return ok;
+}
+}  // namespace
+
+bool initFrontEnd(bool headless, const std::filesystem::path& dataDir) {
+    if (!headless) render::Display::keepWindowSizeIn((dataDir / "window.txt").string());
     bool ok = headless ? render::Display::initHeadless() : render::Display::initWindow("Ostrel");
     if (!ok) {
         log::error("cannot open the display");
@@ -35,8 +61,9 @@ bool initFrontEnd(bool headless) {
     ui::install();
     overlays::install();
     // Headless runs (and machines without a sound device) mix by the clock.
-    if (headless || !audio::openDevice()) audio::Mixer::get().driveByClock(true);
+    if (headless || !openSoundQuietly()) audio::Mixer::get().driveByClock(true);
     if (!headless) {
+        World::get().addHook(FramePhase::BeginFrame, [] { utility::reapBrowserLaunchers(); });
         input::sdl::openSensor();
         // Copied texts (a shared picture's path, a noted level row) reach the desktop's clipboard.
         utility::setNoticeHooks({[](const std::string& text) { SDL_SetClipboardText(text.c_str()); }, nullptr, nullptr});

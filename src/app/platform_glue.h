@@ -18,7 +18,9 @@ namespace ostrel::app::glue {
 // The folder that holds the running program; null where the platform cannot tell.
 std::optional<std::filesystem::path> programDir();
 
-bool initFrontEnd(bool headless);  // window or offscreen drawing, input, audio
+// Window or offscreen drawing, input, audio; the window keeps its size in
+// the data folder.
+bool initFrontEnd(bool headless, const std::filesystem::path& dataDir);
 void shutdownFrontEnd();
 // Desktop: pumps window events; false once the player closed the window.
 bool pumpEvents();

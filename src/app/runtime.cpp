@@ -105,7 +105,7 @@ bool start(const Options& o) {
     }
 
     audio::registerClipLoader();
-    if (!glue::initFrontEnd(g_headless)) return false;
+    if (!glue::initFrontEnd(g_headless, dataDir)) return false;
     registerScenes();
     // Quit buttons end the window loop; a script run ends only with its script.
     MyUICommon::setQuitHandler(requestQuit);

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/log.h"
@@ -15,6 +18,7 @@
 #include "platform/render/sdl/backend.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/render/window_fit.h"
 
 namespace ostrel::render {
 namespace {
@@ -31,6 +35,8 @@ struct State {
     Color background{0.96f, 0.94f, 1.f, 1.f};
     bool hookInstalled = false;
     bool rasterized = true;  // the offscreen picture shows the last frame list
+    std::string sizeFile;    // where the window's sizes are kept between runs
+    std::optional<Vec2> remembered[2];  // by orientation
     struct Layer {
         int order;
         std::function<void()> draw;
@@ -65,14 +71,70 @@ bool initLibraries() {
     return true;
 }
 
-// The window keeps the canvas's shape: portrait or landscape, fit to the display.
-void fitWindow(Orientation o) {
-    SDL_Rect usable{0, 0, 1920, 1080};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    float w = o == Orientation::Portrait ? kShort : kLong;
-    float h = o == Orientation::Portrait ? kLong : kShort;
-    float s = std::min({1.f, usable.w * 0.9f / w, usable.h * 0.9f / h});
-    SDL_SetWindowSize(st().window, int(w * s), int(h * s));
+Vec2 canvasOf(Orientation o) {
+    return o == Orientation::Landscape ? Vec2{float(kLong), float(kShort)} : Vec2{float(kShort), float(kLong)};
+}
+
+
+// The window's box in the shown orientation: its remembered size or the
+// canvas's shape, fit to the usable area of its display and centred on it.
+WindowBox windowBox() {
+    auto& S = st();
+    int display = S.window ? std::max(0, SDL_GetWindowDisplayIndex(S.window)) : 0;
+    SDL_Rect u{0, 0, 1280, 720};
+    if (SDL_GetDisplayUsableBounds(display, &u) != 0) SDL_GetDisplayBounds(display, &u);
+    WindowFrame frame;
+    if (!S.window || SDL_GetWindowBordersSize(S.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        frame = WindowFrame{};
+    return fitWindow({u.x, u.y, u.w, u.h}, frame, canvasOf(S.shownOrientation), S.remembered[int(S.shownOrientation)]);
+}
+
+// The size the player gave the window in its current orientation; a window
+// left at the size that fits the display is not remembered, so it fits the
+// next display too. Maximised and full screen are not sizes to come back to.
+void noteWindowSize() {
+    auto& S = st();
+    if (!S.window || (SDL_GetWindowFlags(S.window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(S.window, &w, &h);
+    auto& kept = S.remembered[int(S.shownOrientation)];
+    kept.reset();
+    WindowBox fitted = windowBox();
+    if (w > 0 && h > 0 && (std::abs(w - fitted.w) > 1 || std::abs(h - fitted.h) > 1)) kept = Vec2{float(w), float(h)};
+}
+
+void placeWindow() {
+    auto& S = st();
+    bool portrait = S.shownOrientation != Orientation::Landscape;
+    SDL_SetWindowMinimumSize(S.window, portrait ? kMinWindowShort : kMinWindowLong,
+                             portrait ? kMinWindowLong : kMinWindowShort);
+    WindowBox box = windowBox();
+    SDL_SetWindowSize(S.window, box.w, box.h);
+    SDL_SetWindowPosition(S.window, box.x, box.y);
+}
+
+// The file holds one line per orientation: "portrait W H", "landscape W H".
+void loadWindowSizes() {
+    auto& S = st();
+    S.remembered[0] = S.remembered[1] = std::nullopt;
+    std::ifstream in(S.sizeFile);
+    std::string name;
+    float w = 0, h = 0;
+    while (in >> name >> w >> h) {
+        if (w <= 0 || h <= 0 || w > 100000 || h > 100000) continue;
+        if (name == "portrait") S.remembered[int(Orientation::Portrait)] = Vec2{w, h};
+        if (name == "landscape") S.remembered[int(Orientation::Landscape)] = Vec2{w, h};
+    }
+}
+
+void saveWindowSizes() {
+    auto& S = st();
+    if (S.sizeFile.empty()) return;
+    std::ofstream out(S.sizeFile, std::ios::trunc);
+    for (auto o : {Orientation::Portrait, Orientation::Landscape})
+        if (auto& r = S.remembered[int(o)])
+            out << (o == Orientation::Portrait ? "portrait " : "landscape ") << int(r->x) << " " << int(r->y) << "\n";
+    if (!out) log::warn("render: cannot keep the window's size in " + S.sizeFile);
 }
 
 // Letterbox placement of the canvas in the window's output pixels.
@@ -118,14 +180,19 @@ bool Display::initWindow(const std::string& title, bool vsync) {
     }
     if (!initLibraries()) return false;
     auto& S = st();
-    S.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kShort, kLong,
+    S.shownOrientation = Scenes::activeOrientation();
+    loadWindowSizes();
+    // Made where it belongs: some window systems ignore moves of a window
+    // that has not been shown yet.
+    WindowBox box = windowBox();
+    S.window = SDL_CreateWindow(title.c_str(), box.x, box.y, box.w, box.h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!S.window) {
         log::error(std::string("render: no window: ") + SDL_GetError());
         return false;
     }
-    S.shownOrientation = Scenes::activeOrientation();
-    fitWindow(S.shownOrientation);
+    // The window manager's frame is known once the window shows.
+    if (windowBox() != box) placeWindow();
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     S.renderer = SDL_CreateRenderer(S.window, -1, flags);
     if (!S.renderer) S.renderer = SDL_CreateRenderer(S.window, -1, SDL_RENDERER_SOFTWARE);
@@ -147,6 +214,10 @@ void Display::shutdown() {
     // The last frame's list may hold the only reference to textures of this
     // renderer: they must go while it still exists.
     beginFrameList({0, 0, 0, 1});
+    if (S.window) {
+        noteWindowSize();
+        saveWindowSizes();
+    }
     if (S.target) SDL_DestroyTexture(S.target);
     if (S.renderer) SDL_DestroyRenderer(S.renderer);
     if (S.surface) SDL_FreeSurface(S.surface);
@@ -163,10 +234,9 @@ void Display::shutdown() {
 bool Display::ready() { return st().ready; }
 bool Display::headless() { return st().headless; }
 
-Vec2 Display::canvasSize() {
-    return Scenes::activeOrientation() == Orientation::Landscape ? Vec2{float(kLong), float(kShort)}
-                                                                 : Vec2{float(kShort), float(kLong)};
-}
+Vec2 Display::canvasSize() { return canvasOf(Scenes::activeOrientation()); }
+
+void Display::keepWindowSizeIn(const std::string& file) { st().sizeFile = file; }
 
 Vec2 Display::windowToCanvas(Vec2 p) {
     auto& S = st();
@@ -209,8 +279,9 @@ void drawFrame() {
     if (!S.ready) return;
     SDL_Renderer* r = S.renderer;
     if (S.window && S.shownOrientation != Scenes::activeOrientation()) {
+        noteWindowSize();
         S.shownOrientation = Scenes::activeOrientation();
-        fitWindow(S.shownOrientation);
+        placeWindow();
     }
     Vec2 c = Display::canvasSize();
 

@@ -19,7 +19,12 @@ namespace ostrel::render {
 class Display {
 public:
     static bool initHeadless();
+    // The window opens fit to the display's usable area and centred on it,
+    // at the size the player last gave it when that was kept (below).
     static bool initWindow(const std::string& title, bool vsync = true);
+    // Keeps the window's size in each orientation in this file between runs
+    // (read when the window opens, written when it closes).
+    static void keepWindowSizeIn(const std::string& file);
     static void shutdown();
     static bool ready();
     static bool headless();

@@ -1,5 +1,6 @@
 #include "platform/utility/browser.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -23,34 +24,36 @@ std::string& lastSlot() {
 }
 
 // Launchers started before and not yet reaped. xdg-open hands the address
-// to the browser and ends soon after; each new launch reaps those that have
-// ended, without blocking the game thread, so none lingers as a zombie.
-std::vector<pid_t>& launched() {
-    static std::vector<pid_t> pids;
-    return pids;
-}
-void reapEnded() {
-    auto& pids = launched();
-    pids.erase(std::remove_if(pids.begin(), pids.end(),
-                              [](pid_t p) {
-                                  int status = 0;
-                                  return waitpid(p, &status, WNOHANG) != 0;  // ended, or not ours any more
-                              }),
-               pids.end());
+// to the browser and ends soon after; the app reaps those that have ended,
+// without blocking the game thread, so none lingers as a zombie.
+struct Launch {
+    pid_t pid;
+    std::string url;
+};
+std::vector<Launch>& launched() {
+    static std::vector<Launch> l;
+    return l;
 }
 
 // Starts xdg-open with the address as its single argument: no shell ever
-// sees the address.
+// sees the address. Its own messages (a machine without a browser prints a
+// page of them) are not the player's: a failure is one line of the log.
 void spawnXdgOpen(const std::string& url) {
-    reapEnded();
+    reapBrowserLaunchers();
     std::string prog = "xdg-open";
     char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        log::warn("could not start xdg-open for " + url);
+    int failed = posix_spawnp(&pid, "xdg-open", &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) {
+        log::warn("no browser: xdg-open could not be started for " + url);
         return;
     }
-    launched().push_back(pid);
+    launched().push_back({pid, url});
 }
 
 bool open(const std::string& url, bool inApp) {
@@ -82,6 +85,20 @@ bool isWebAddress(const std::string& url) {
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;  // no spaces or control bytes
     char first = url[hostStart];
     return first != '/' && first != '?' && first != '#';
+}
+
+void reapBrowserLaunchers() {
+    auto& l = launched();
+    l.erase(std::remove_if(l.begin(), l.end(),
+                           [](const Launch& launch) {
+                               int status = 0;
+                               pid_t r = waitpid(launch.pid, &status, WNOHANG);
+                               if (r == 0) return false;  // still running
+                               if (r == launch.pid && WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                                   log::warn("no browser could open " + launch.url);
+                               return true;  // ended, or not ours any more
+                           }),
+            l.end());
 }
 
 bool openInSystemBrowser(const std::string& url) { return open(url, false); }

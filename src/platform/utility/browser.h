@@ -11,6 +11,9 @@ bool isWebAddress(const std::string& url);  // http:// or https:// with a host
 bool openInSystemBrowser(const std::string& url);
 bool openInAppBrowser(const std::string& url);
 
+// Reaps system-browser launchers that have ended (call it now and then, for
+// example once a frame); one that failed is noted in one line of the log.
+void reapBrowserLaunchers();
 // Replaces the program launch (headless runs and tests record instead).
 // The launcher gets the address and whether the in-app browser was asked.
 void setBrowserLauncher(std::function<void(const std::string& url, bool inApp)> launcher);
