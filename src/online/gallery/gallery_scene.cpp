@@ -138,7 +138,7 @@ void buildGalleryScene() {
 
     GameObject* canvas = makeCanvas("Canvas");
     makeBackground(canvas);
-    GameObject* title = makeText(canvas, "Title", "PHOTO GALLERY", TextStyle::Title, {260, 80});
+    GameObject* title = makeText(canvas, "Title", "GALLERY", TextStyle::Title, {260, 80});
     boldLabel(title, theme().palette.primary)->bestFit = true;
     placeTop(title, -40, 40);
     Ref<GLRControl> self(gc);
