@@ -12,6 +12,7 @@
 #include "core/save/temp_save.h"
 #include "core/widgets/my_ui_common.h"
 #include "platform/engine/engine.h"
+#include "platform/input/input.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/audio.h"
 #include "platform/l10n/l10n.h"
@@ -109,6 +110,9 @@ bool start(const Options& o) {
     registerScenes();
     // Quit buttons end the window loop; a script run ends only with its script.
     MyUICommon::setQuitHandler(requestQuit);
+    // The back key leaves any scene for home unless its controller takes the
+    // key in update() (a pause first, or the home screen's own rule).
+    input::Input::setUntakenBack([] { MyUtils::toHome(); });
     World::get().addHook(FramePhase::BeginFrame, [] {
         net::poll();
         ads::tick(Time::unscaledDeltaTime());

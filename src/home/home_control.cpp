@@ -246,9 +246,10 @@ void HomeControl::checkShowGoodies() {
 }
 
 // Back quits from the main screen, but first closes the mission dialog that
-// may lie over it (it opens by itself on the first visit of a day).
+// may lie over it (it opens by itself on the first visit of a day). The home
+// screen takes the key on every panel, so it never leaves for home.
 void HomeControl::update() {
-    if (!input::Input::backPressed()) return;
+    if (!input::Input::takeBack()) return;
     if (dlDisplay && dlDisplay->CloseIfShown()) return;
     if (_CTNMain && _CTNMain->activeInHierarchy()) home::quitApp();
 }

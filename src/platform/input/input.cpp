@@ -45,6 +45,8 @@ struct State {
     FlatMap<int, Finger> fingers;
     std::vector<Touch> touches;
     bool back = false, backspace = false, enter = false;
+    bool backTaken = false;
+    std::function<void()> untakenBack;
     std::string typed;
     Vec3 accel{0, -1, 0};
     Vec2 keyTilt;
@@ -84,6 +86,15 @@ const Touch* Input::touch(int id) {
     return nullptr;
 }
 bool Input::backPressed() { return !gated() && st().back; }
+
+bool Input::takeBack() {
+    auto& S = st();
+    if (!backPressed() || S.backTaken) return false;
+    S.backTaken = true;
+    return true;
+}
+
+void Input::setUntakenBack(std::function<void()> fn) { st().untakenBack = std::move(fn); }
 const std::string& Input::typedText() { return st().typed; }
 bool Input::backspacePressed() { return st().backspace; }
 bool Input::enterPressed() { return st().enter; }
@@ -101,6 +112,10 @@ void Input::install() {
     if (st().installed) return;
     st().installed = true;
     World::get().addHook(FramePhase::BeginFrame, [] { beginFrame(); });
+    // After every update and step sequence: a back key nobody took.
+    World::get().addHook(FramePhase::AfterUpdate, [] {
+        if (st().untakenBack && takeBack()) st().untakenBack();
+    });
 }
 
 void Input::addFrameListener(std::function<void()> fn) { st().listeners.push_back(std::move(fn)); }
@@ -113,6 +128,7 @@ void Input::reset() {
     S.fingers.clear();
     S.touches.clear();
     S.back = S.backspace = S.enter = false;
+    S.backTaken = false;
     S.typed.clear();
     S.accel = {0, -1, 0};
     S.keyTilt = {};
@@ -133,6 +149,7 @@ void Input::beginFrame() {
         ++it;
     }
     S.back = S.backspace = S.enter = false;
+    S.backTaken = false;
     S.typed.clear();
     if (S.shakeFrames > 0) --S.shakeFrames;
 

@@ -39,6 +39,12 @@ public:
     static const Touch* touch(int fingerId);
 
     static bool backPressed();   // Escape or the phone's back key, this frame
+    // The back key of this frame for whoever takes it first: true once, then
+    // false for every later reader. A scene with a rule of its own for the
+    // key (a pause, a panel to close) takes it in update(); a key nobody has
+    // taken by the end of the updates goes to the untaken-back action.
+    static bool takeBack();
+    static void setUntakenBack(std::function<void()> fn);
     static Vec3 acceleration();  // g; (0, -1, 0) at rest, held upright
 
     // Text typed this frame (UTF-8), and editing keys.

@@ -40,7 +40,7 @@ void SongControl::hideAllPanels() {
 void SongControl::update() {
     // The back key pauses while a question waits for its answer, and leaves
     // for home from the other screens.
-    if (!input::Input::backPressed()) return;
+    if (!input::Input::takeBack()) return;
     if (currentState == SGState::Asking)
         clickPause();
     else if (currentState != SGState::Answered)
