@@ -66,6 +66,25 @@ TEST_F(ObjectTest, ReparentingKeepsWorldPlacementEvenWithFlatZScale) {
     EXPECT_EQ(b->parent(), nullptr);
 }
 
+// Making an object a child of itself or of one of its descendants would
+// make a loop of parents: it is refused with an error and nothing moves.
+TEST_F(ObjectTest, ReparentingIntoItsOwnSubtreeIsRefused) {
+    auto* a = GameObject::create("A");
+    auto* b = GameObject::create("B", a);
+    auto* c = GameObject::create("C", b);
+    c->transform().localPosition = {1, 2, 0};
+    int errors = log::errorCount();
+    for (GameObject* into : {a, b, c}) a->setParent(into, true);
+    b->setParent(c, false);
+    EXPECT_EQ(log::errorCount(), errors + 4);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(c->parent(), b);
+    EXPECT_EQ(a->children().size(), 1u);
+    EXPECT_EQ(c->worldPosition(), (Vec3{1, 2, 0}));
+    EXPECT_EQ(World::get().find("C"), c);
+}
+
 struct Pointer : Behaviour<Pointer, "Pointer"> {
     Ref<GameObject> target;
     Ref<Pointer> peer;

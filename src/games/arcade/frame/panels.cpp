@@ -40,4 +40,10 @@ std::string fieldText(Vec3 p) {
     return buf;
 }
 
+std::string fieldNumber(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(v));
+    return buf;
+}
+
 }  // namespace ostrel::arcade

@@ -22,5 +22,7 @@ bool tapBegan();
 
 // "x y" of a position, numbers as the harness writes them ("0 -2").
 std::string fieldText(Vec3 p);
+// A number as the harness writes it ("-2.5").
+std::string fieldNumber(float v);
 
 }  // namespace ostrel::arcade
