@@ -1,0 +1,123 @@
+#include "games/arcade/dual/dual_control.h"
+
+#include <cmath>
+
+#include "games/arcade/dual/dual_cha.h"
+#include "games/arcade/dual/dual_spawn.h"
+#include "games/arcade/frame/body_moves.h"
+#include "games/arcade/frame/panels.h"
+#include "games/arcade/frame/effects.h"
+#include "games/arcade/frame/visibility.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+
+namespace ostrel {
+namespace {
+constexpr float kGameOverDelay = 0.5f;  // seconds from the crash to the end panel
+constexpr float kShake = 0.4f;          // world units
+constexpr float kViewAbove = 2;         // the view's centre stays this far above the left character
+}  // namespace
+
+const char* nameOf(DualState s) {
+    switch (s) {
+        case DualState::Loading: return "Loading";
+        case DualState::Preparing: return "Preparing";
+        case DualState::Playing: return "Playing";
+        case DualState::Pausing: return "Pausing";
+        case DualState::Over: return "Over";
+    }
+    return "?";
+}
+
+void DualControl::start() {
+    physics::setGravity({0, 0});
+    if (render::Camera* cam = render::Camera::main()) theCam = &cam->gameObject();
+    if (_CRT0) {
+        body0_ = _CRT0->get<physics::Rigidbody2D>();
+        if (auto* c = _CRT0->get<DualCha>()) look0_ = c->_Face;
+    }
+    if (_CRT1) body1_ = _CRT1->get<physics::Rigidbody2D>();
+    arcade::declareEffect(_ExplodeFX.get());
+    if (spawner) spawner->LetSetUp(true);
+}
+
+// Both characters rest at the bottom under the instructions.
+void DualControl::onSetUpDone() {
+    if (_CRT0) _CRT0->setWorldPosition({-1, -2, 0});
+    if (_CRT1) _CRT1->setWorldPosition({1, -2, 0});
+    ChangeCharacterKinematic(true);
+    if (theCam) theCam->transform().localPosition = {0, 0, -10};
+    session.completeSetUp();
+    toCen = true;
+}
+
+void DualControl::ChangeCharacterKinematic(bool theVal) {
+    for (physics::Rigidbody2D* b : {body0_.get(), body1_.get()}) {
+        if (!b) continue;
+        if (theVal)
+            arcade::stopBody(b);
+        else
+            b->setBodyType(physics::BodyType::Dynamic);
+    }
+}
+
+void DualControl::update() {
+    if (session.takeFirstTap()) {
+        // Both rise toward the centre.
+        arcade::launchBody(body0_.get(), {theForce, theForce});
+        arcade::launchBody(body1_.get(), {-theForce, theForce});
+        return;
+    }
+    if (!session.playing()) return;
+    if (arcade::tapBegan()) {
+        if (soundFX[0]) soundFX[0]->play();
+        float f = toCen ? -theForce : theForce;
+        toCen = !toCen;
+        PushForceToChangeDirection(f, _CRT0.get());
+        PushForceToChangeDirection(-f, _CRT1.get());
+    }
+    if (arcade::seenByNoCamera(look0_.get())) onHit();
+}
+
+void DualControl::PushForceToChangeDirection(float fForFirst, GameObject* theCha) {
+    if (!theCha) return;
+    arcade::pushSideways(theCha == _CRT0.get() ? body0_.get() : body1_.get(), fForFirst);
+}
+
+void DualControl::lateUpdate() {
+    if (!session.playing() || !theCam || !_CRT0) return;
+    theCam->transform().localPosition = {0, _CRT0->worldPosition().y + kViewAbove, -10};
+    session.score = std::max(0, leftHeight());
+}
+
+// Only the first contact of a game counts.
+void DualControl::onHit() {
+    if (!session.playing()) return;
+    if (soundFX[1]) soundFX[1]->play();
+    makeExplode(_CRT0.get());
+    makeExplode(_CRT1.get());
+    makeGameOver();
+}
+
+void DualControl::makeExplode(GameObject* go) {
+    if (!go) return;
+    if (auto* b = go == _CRT0.get() ? body0_.get() : body1_.get()) b->setVelocity({0, 0});
+    arcade::playEffect(_ExplodeFX.get(), go->worldPosition());
+}
+
+void DualControl::makeGameOver() {
+    session.end(*this, arcade::Ending(kGameOverDelay).shaking(kShake).scoring([this] {
+        return session.score = leftHeight();
+    }));
+}
+
+void DualControl::clickRetry() {
+    session.replay(*this);
+    if (spawner) spawner->LetSetUp(false);
+}
+
+int DualControl::leftHeight() const { return _CRT0 ? int(std::floor(_CRT0->worldPosition().y)) : 0; }
+
+std::string DualControl::viewHeight() const { return arcade::fieldNumber(theCam ? theCam->worldPosition().y : 0.f); }
+
+}  // namespace ostrel
