@@ -1,0 +1,67 @@
+#include "games/arcade/fly_high/fh_triggers.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "games/arcade/fly_high/fh_control.h"
+#include "games/arcade/fly_high/fh_enemy.h"
+#include "games/arcade/fly_high/fh_spawnner.h"
+
+namespace ostrel {
+
+const char* nameOf(CamTrigger t) {
+    switch (t) {
+        case CamTrigger::Top: return "Top";
+        case CamTrigger::Bottom: return "Bottom";
+        case CamTrigger::Side: return "Side";
+    }
+    return "?";
+}
+
+void FHTriggers::start() {
+    FHControl* c = theControl.get();
+    if (c && c->_Character) _NameOfCha = c->_Character->name();
+    if (c && c->_Spawnner) {
+        _NameOfEnemy = c->_Spawnner->eName;
+        _NameOfBullet = c->_Spawnner->eBullet;
+    }
+}
+
+void FHTriggers::onTriggerEnter(GameObject& other) {
+    FHControl* control = theControl.get();
+    FHSpawnner* spawn = control ? control->_Spawnner.get() : nullptr;
+    if (!spawn) return;
+    std::string_view name = other.name();
+    switch (myTriggerType) {
+        case CamTrigger::Top:
+            if (name.starts_with(_NameOfEnemy))
+                if (auto* e = other.get<FHEnemy>()) {
+                    e->imActivating = true;
+                    e->CallToShoot();
+                }
+            break;
+        case CamTrigger::Bottom:
+            if (name == _NameOfCha) {
+                control->makeGameOver();
+            } else if (name.starts_with(_NameOfEnemy)) {
+                if (auto* e = other.get<FHEnemy>()) e->imActivating = false;
+                other.setActive(false);
+                spawn->RespawnMe(&other);
+            }
+            break;
+        case CamTrigger::Side:
+            if (name.starts_with(_NameOfBullet)) {
+                other.setActive(false);
+                // The number after the prefix names the turret: "BULLET" + (k + 10).
+                int number = -1;
+                std::string_view digits = name.substr(_NameOfBullet.size());
+                std::from_chars(digits.data(), digits.data() + digits.size(), number);
+                size_t k = size_t(number - FHSpawnner::kFirstNumber);
+                if (number >= FHSpawnner::kFirstNumber && k < spawn->_EPool.size())
+                    if (auto* e = spawn->_EPool[k]->get<FHEnemy>()) e->CallToShoot();
+            }
+            break;
+    }
+}
+
+}  // namespace ostrel
