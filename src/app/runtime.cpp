@@ -83,13 +83,13 @@ bool start(const Options& o) {
     utility::GameServices::init(fs::path(dataDir) / "leaderboards.db");
     // Boards are "Leaderboard" + game number; they show under the game's title.
     utility::GameServices::setBoardNamer([](const std::string& board) -> std::string {
-        const std::string& prefix = tempSave::_LDBPrefix;
+        const std::string& prefix = tempSave::ldbPrefix;
         if (board.rfind(prefix, 0) != 0) return {};
         int id = 0;
         const char* digits = board.c_str() + prefix.size();
         auto [end, ec] = std::from_chars(digits, board.c_str() + board.size(), id);
         if (ec != std::errc() || *end || id < 0 || id >= tempSave::kGameCount) return {};
-        return tempSave::_ListGameNames[size_t(id)];
+        return tempSave::listGameNames[size_t(id)];
     });
     // Headless runs start with no adverts, and an advert that is shown ends
     // by itself so scripts need not dismiss it.

@@ -23,7 +23,7 @@ Category categoryOf(int gameId) {
 std::vector<int> playableGames(Category c) {
     std::vector<int> out;
     for (int n = 0; n < tempSave::kGameCount; ++n)
-        if (categoryOf(n) == c && tempSave::_ListGameNames[n] != "Deleted" && Scenes::exists("GM" + std::to_string(n)))
+        if (categoryOf(n) == c && tempSave::listGameNames[n] != "Deleted" && Scenes::exists("GM" + std::to_string(n)))
             out.push_back(n);
     return out;
 }

@@ -13,28 +13,28 @@ class DevScoreControl : public Behaviour<DevScoreControl, "DevScoreControl"> {
 public:
     int theScore = 0;
     Ref<ui::Text> scoreText;
-    Ref<GameObject> _PlayLayout, _YouWin;
+    Ref<GameObject> playLayout, youWin;
 
     template <class F>
     void fields(F& f) {
         f.field("theScore", theScore);
-        f.refs(scoreText, _PlayLayout, _YouWin);
+        f.refs(scoreText, playLayout, youWin);
     }
     void AddScore(int n) {
         theScore += n;
         show();
     }
     void EndTheGame() {
-        _PlayLayout->setActive(false);
-        _YouWin->get<EndGame>()->showTheOver(theScore);
-        _YouWin->setActive(true);
+        playLayout->setActive(false);
+        youWin->get<EndGame>()->showTheOver(theScore);
+        youWin->setActive(true);
     }
     // Replays without reloading the scene, as some games do.
     void ClickReplay() {
         theScore = 0;
         show();
-        _YouWin->setActive(false);
-        _PlayLayout->setActive(true);
+        youWin->setActive(false);
+        playLayout->setActive(true);
     }
     void show() {
         if (scoreText) scoreText->text = std::to_string(theScore);
@@ -52,7 +52,7 @@ void buildDevScoreGame() {
     GameObject* play = GameObject::create("_PlayLayout", canvas);
     ui::rectOf(play)->stretch();
     const int game = tempSave::playingGame;
-    const std::string title = game >= 0 && game < tempSave::kGameCount ? tempSave::_ListGameNames[game] : "?";
+    const std::string title = game >= 0 && game < tempSave::kGameCount ? tempSave::listGameNames[game] : "?";
     GameObject* name = ui::makeText(play, "Title", "Game " + std::to_string(game) + ": " + title, ui::TextStyle::Title);
     ui::rectOf(name)->setAnchor({0.5f, 1}).setPosition({0, -160});
     GameObject* score = ui::makeText(play, "scoreText", "0", ui::TextStyle::Title, {600, 160});
@@ -70,8 +70,8 @@ void buildDevScoreGame() {
                                      ui::ButtonStyle::Primary, {420, 100});
     ui::rectOf(end)->setAnchor({0.5f, 1}).setPosition({0, -860});
 
-    c->_PlayLayout = play;
-    c->_YouWin = buildEndGamePanel(canvas, "_YouWin", [c] { c->ClickReplay(); }, "ClickReplay()");
+    c->playLayout = play;
+    c->youWin = buildEndGamePanel(canvas, "_YouWin", [c] { c->ClickReplay(); }, "ClickReplay()");
 }
 
 }  // namespace ostrel::home

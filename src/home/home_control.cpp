@@ -43,25 +43,25 @@ void HomeControl::CheckTheLanguage() {
     pickedLang = MyUtils::getSaveInt(theLangKey, 1000);
     // Anything outside the list means no language was chosen yet (a negative
     // number too: it must never index the list).
-    if (pickedLang < 0 || pickedLang >= int(_LangList.size())) {
-        show(_LangCTN, true);
+    if (pickedLang < 0 || pickedLang >= int(langList.size())) {
+        show(langCTN, true);
         return;
     }
-    l10n::setLanguage(_LangList[pickedLang]);
+    l10n::setLanguage(langList[pickedLang]);
     WhenDoneCheckLanguage();
 }
 
 void HomeControl::ChooseALang(int lid) {
-    if (lid < 0 || lid >= int(_LangList.size())) return;
+    if (lid < 0 || lid >= int(langList.size())) return;
     MyUtils::updateSaveInt(theLangKey, lid);
     pickedLang = lid;
-    l10n::setLanguage(_LangList[lid]);
+    l10n::setLanguage(langList[lid]);
     WhenDoneCheckLanguage();
 }
 
 void HomeControl::ShowLangPick() {
     CallAllContainerToBeHided();
-    show(_LangCTN, true);
+    show(langCTN, true);
 }
 
 void HomeControl::WhenDoneCheckLanguage() {
@@ -72,15 +72,15 @@ void HomeControl::WhenDoneCheckLanguage() {
 }
 
 void HomeControl::CheckTheGDPR() {
-    if (MyUtils::getSaveInt(_GDPRKey, 0) < 10) {
-        show(_GDPRDialog, true);
+    if (MyUtils::getSaveInt(gdprKey, 0) < 10) {
+        show(gdprDialog, true);
         return;
     }
     WhenDoneCheckGDPR();
 }
 
 void HomeControl::ClickAcceptGDPR() {
-    MyUtils::updateSaveInt(_GDPRKey, 1000);
+    MyUtils::updateSaveInt(gdprKey, 1000);
     WhenDoneCheckGDPR();
 }
 
@@ -96,11 +96,11 @@ void HomeControl::WhenDoneCheckGDPR() {
 
 // The persistent service objects, once a run; later visits find them.
 void HomeControl::createServices() {
-    if (!tempSave::_CreatedGeneral) {
+    if (!tempSave::createdGeneral) {
         const std::pair<const Ref<GameObject>*, const std::string*> services[] = {
-            {&_PRFAds, &tempSave::_AdObjectName},
-            {&_PRFPromo, &tempSave::_PromoObjectName},
-            {&_PRFDaily, &tempSave::_DailyMissionName},
+            {&prfAds, &tempSave::adObjectName},
+            {&prfPromo, &tempSave::promoObjectName},
+            {&prfDaily, &tempSave::dailyMissionName},
         };
         for (auto& [pattern, name] : services) {
             if (!*pattern) continue;
@@ -109,26 +109,26 @@ void HomeControl::createServices() {
             o->setActive(true);
             World::get().keepAcrossScenes(o);
         }
-        GameObject* daily = World::get().find(tempSave::_DailyMissionName);
+        GameObject* daily = World::get().find(tempSave::dailyMissionName);
         dmManager.reset(daily, findService<DailyMissionService>(daily));
         if (dmManager) dmManager->CallInit();
-        tempSave::_CreatedGeneral = true;
+        tempSave::createdGeneral = true;
     } else {
-        GameObject* daily = World::get().find(tempSave::_DailyMissionName);
+        GameObject* daily = World::get().find(tempSave::dailyMissionName);
         dmManager.reset(daily, findService<DailyMissionService>(daily));
     }
 }
 
 void HomeControl::CallAllContainerToBeHided() {
-    for (auto* p : {&_CTNMain, &_CTNCasual, &_CTNGoodies, &_CTNOnline, &_CTNMulti, &_LangCTN, &_GDPRDialog})
+    for (auto* p : {&ctnMain, &ctnCasual, &ctnGoodies, &ctnOnline, &ctnMulti, &langCTN, &gdprDialog})
         show(*p, false);
     if (ulControl) show(ulControl->myDisplay, false);
 }
 
 void HomeControl::CheckTheDisplayForLock() {
     const bool on = unlocked();
-    show(_UnlockGame, !on);
-    show(_HFooter, on);
+    show(unlockGame, !on);
+    show(hFooter, on);
     for (auto& mark : lockMarks) show(mark, !on);
     for (size_t i = 0; i < cdGame.size(); ++i) {
         if (!cdGame[i]) continue;
@@ -139,12 +139,12 @@ void HomeControl::CheckTheDisplayForLock() {
     }
     if (!on) return;
     for (int k = 0; k < tempSave::kGameCount; ++k)
-        if (_GItems[k] && _GIcon[k]) _GItems[k]->SetMeUp(k, _GIcon[k]);
+        if (gItems[k] && gIcon[k]) gItems[k]->SetMeUp(k, gIcon[k]);
 }
 
 void HomeControl::ShowMainSC() {
     CallAllContainerToBeHided();
-    show(_CTNMain, true);
+    show(ctnMain, true);
 }
 
 void HomeControl::showLockedDialog() {
@@ -154,10 +154,10 @@ void HomeControl::showLockedDialog() {
 
 GameObject* HomeControl::groupPanel(int grID) const {
     switch (grID) {
-        case 0: return _CTNCasual.get();
-        case 1: return _CTNGoodies.get();
-        case 2: return _CTNOnline.get();
-        case 3: return _CTNMulti.get();
+        case 0: return ctnCasual.get();
+        case 1: return ctnGoodies.get();
+        case 2: return ctnOnline.get();
+        case 3: return ctnMulti.get();
     }
     return nullptr;
 }
@@ -206,7 +206,7 @@ Task HomeControl::toAScene(std::string sn) {
         co_return;
     }
     CallAllContainerToBeHided();
-    show(_Loading, true);
+    show(loading, true);
     co_await endOfFrame();
     Scenes::load(sn);
 }
@@ -233,7 +233,7 @@ void HomeControl::ClickShowLeaderboard() {
 
 void HomeControl::checkShowGoodies() {
     if (!unlocked()) return;
-    const int count = MyUtils::getSaveInt(tempSave::_OpenCountKey, 0);
+    const int count = MyUtils::getSaveInt(tempSave::openCountKey, 0);
     if (count > 2) {
         const int song = Random::range(0, int(tempSave::SongList.size()));
         if (homeMusic) {
@@ -242,7 +242,7 @@ void HomeControl::checkShowGoodies() {
         }
         musicSong = song;
     }
-    MyUtils::updateSaveInt(tempSave::_OpenCountKey, count + 1);
+    MyUtils::updateSaveInt(tempSave::openCountKey, count + 1);
 }
 
 // Back quits from the main screen, but first closes the mission dialog that
@@ -251,14 +251,14 @@ void HomeControl::checkShowGoodies() {
 void HomeControl::update() {
     if (!input::Input::takeBack()) return;
     if (dlDisplay && dlDisplay->CloseIfShown()) return;
-    if (_CTNMain && _CTNMain->activeInHierarchy()) home::quitApp();
+    if (ctnMain && ctnMain->activeInHierarchy()) home::quitApp();
 }
 
 std::string HomeControl::shownPanel() const {
     const std::pair<const Ref<GameObject>*, const char*> panels[] = {
-        {&_CTNMain, "_CTNMain"},     {&_CTNCasual, "_CTNCasual"}, {&_CTNGoodies, "_CTNGoodies"},
-        {&_CTNOnline, "_CTNOnline"}, {&_CTNMulti, "_CTNMulti"},   {&_LangCTN, "_LangCTN"},
-        {&_GDPRDialog, "_GDPRDialog"}, {&_Loading, "_Loading"},
+        {&ctnMain, "_CTNMain"},     {&ctnCasual, "_CTNCasual"}, {&ctnGoodies, "_CTNGoodies"},
+        {&ctnOnline, "_CTNOnline"}, {&ctnMulti, "_CTNMulti"},   {&langCTN, "_LangCTN"},
+        {&gdprDialog, "_GDPRDialog"}, {&loading, "_Loading"},
     };
     for (auto& [p, name] : panels)
         if (*p && (*p)->activeSelf()) return name;

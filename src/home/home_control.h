@@ -34,26 +34,26 @@ struct ServiceRef {
 
 class HomeControl : public Behaviour<HomeControl, "HomeControl"> {
 public:
-    Ref<GameObject> _CTNMain;
-    Ref<GameObject> _CTNCasual, _CTNGoodies, _CTNOnline, _CTNMulti;
-    Ref<GameObject> _LangCTN;
-    Ref<GameObject> _GDPRDialog;
-    Ref<GameObject> _Loading;
-    Ref<GameObject> _UnlockGame;   // the quiz entry, shown while locked
-    Ref<GameObject> _HFooter;      // shown once unlocked
+    Ref<GameObject> ctnMain;
+    Ref<GameObject> ctnCasual, ctnGoodies, ctnOnline, ctnMulti;
+    Ref<GameObject> langCTN;
+    Ref<GameObject> gdprDialog;
+    Ref<GameObject> loading;
+    Ref<GameObject> unlockGame;   // the quiz entry, shown while locked
+    Ref<GameObject> hFooter;      // shown once unlocked
     std::vector<Ref<GameObject>> cdGame;     // game cards, each with a group alpha
     std::vector<Ref<GameObject>> gNamesTxt;  // the card titles, same index
     std::vector<Ref<GameObject>> lockMarks;  // the padlocks over the main screen's tiles, shown while locked
-    std::array<Ref<HomeItem>, tempSave::kGameCount> _GItems;  // by game number
-    std::array<std::shared_ptr<render::Sprite>, tempSave::kGameCount> _GIcon;
-    Ref<GameObject> _PRFAds, _PRFPromo, _PRFDaily;  // service templates
+    std::array<Ref<HomeItem>, tempSave::kGameCount> gItems;  // by game number
+    std::array<std::shared_ptr<render::Sprite>, tempSave::kGameCount> gIcon;
+    Ref<GameObject> prfAds, prfPromo, prfDaily;  // service templates
     ServiceRef<DailyMissionService> dmManager;
     ServiceRef<DailyMissionDialog> dlDisplay;
     Ref<UnlockGame> ulControl;
     Ref<audio::AudioSource> homeMusic;  // the scene's audio source
-    std::array<std::string, 6> _LangList{"EN", "ES", "PT", "VI", "IN", "MS"};
+    std::array<std::string, 6> langList{"EN", "ES", "PT", "VI", "IN", "MS"};
     std::string theLangKey = "MyLanguage";
-    std::string _GDPRKey = "PolicyAccept";
+    std::string gdprKey = "PolicyAccept";
     int pickedLang = 1000;
     Ref<ui::Text> theCurrentLangDisplay;
 
@@ -77,7 +77,7 @@ public:
 
     void CallAllContainerToBeHided();
     void CheckTheDisplayForLock();
-    bool unlocked() const { return tempSave::_AllGameAreUnlocked(); }
+    bool unlocked() const { return tempSave::allGameAreUnlocked(); }
     // The panel on show, by field name ("" when none): harness.
     std::string shownPanel() const;
 
@@ -90,12 +90,12 @@ public:
     void fields(F& f) {
         f.computed("shownPanel", [this] { return shownPanel(); });
         f.computed("unlocked", [this] { return std::string(unlocked() ? "true" : "false"); });
-        f.computed("servicesCreated", [] { return std::string(tempSave::_CreatedGeneral ? "true" : "false"); });
+        f.computed("servicesCreated", [] { return std::string(tempSave::createdGeneral ? "true" : "false"); });
         f.computed("quitRequests", [] { return std::to_string(home::quitRequests()); });
         f.field("pickedLang", pickedLang);
         f.field("musicSong", musicSong);
-        f.refs(_CTNMain, _CTNCasual, _CTNGoodies, _CTNOnline, _CTNMulti, _LangCTN, _GDPRDialog, _Loading,
-               _UnlockGame, _HFooter, cdGame, gNamesTxt, _GItems, _PRFAds, _PRFPromo, _PRFDaily, ulControl,
+        f.refs(ctnMain, ctnCasual, ctnGoodies, ctnOnline, ctnMulti, langCTN, gdprDialog, loading,
+               unlockGame, hFooter, cdGame, gNamesTxt, gItems, prfAds, prfPromo, prfDaily, ulControl,
                homeMusic, theCurrentLangDisplay);
     }
 private:

@@ -13,12 +13,12 @@ void HomeItem::SetMeUp(int theID, std::shared_ptr<render::Sprite> theIcon) {
     if (!myStars.empty()) {
         // Stars are computed from a best score stored without them once,
         // then read from their own key.
-        const std::string starKey = MyUtils::_BestStarKey + std::to_string(theID);
+        const std::string starKey = MyUtils::bestStarKey + std::to_string(theID);
         int count;
         if (MyUtils::getSaveBool(starKey)) {
             count = MyUtils::getSaveInt(starKey, 0);
         } else {
-            count = MyUtils::CalculateBestStar(theID, MyUtils::getSaveInt(tempSave::_LDBPrefix + std::to_string(theID), 0));
+            count = MyUtils::CalculateBestStar(theID, MyUtils::getSaveInt(tempSave::ldbPrefix + std::to_string(theID), 0));
             MyUtils::SaveBestStar(theID, count);
         }
         for (int i = 0; i < int(myStars.size()); ++i)

@@ -71,14 +71,14 @@ void buildLanguagePicker(GameObject* canvas, HomeControl* hc) {
     GameObject* title = ui::makeText(card, "Title", "", TextStyle::Heading, {540, 0});
     localize(title, "Lang_Choose");
     at(title, 0, 70);
-    const auto& codes = hc->_LangList;
+    const auto& codes = hc->langList;
     for (int i = 0; i < int(codes.size()); ++i) {
         GameObject* b = button(card, "ChooseALang(" + std::to_string(i) + ")", "Lang_" + codes[i],
                                [hc, i] { hc->ChooseALang(i); }, i % 2 ? ButtonStyle::Secondary : ButtonStyle::Primary,
                                {480, 96});
         at(b, 0, 170 + i * 118);
     }
-    hc->_LangCTN = pick;
+    hc->langCTN = pick;
 }
 
 // --- The consent dialog --------------------------------------------------
@@ -98,7 +98,7 @@ void buildConsent(GameObject* canvas, HomeControl* hc) {
     GameObject* ok = button(card, "ClickAcceptGDPR()", "Consent_Accept", [hc] { hc->ClickAcceptGDPR(); },
                             ButtonStyle::Success, {440, 100});
     at(ok, 0, 680);
-    hc->_GDPRDialog = dlg;
+    hc->gdprDialog = dlg;
 }
 
 // --- The main screen -----------------------------------------------------
@@ -247,7 +247,7 @@ void buildQuizEntry(GameObject* main, HomeControl* hc) {
     GameObject* go = button(entry, "ClickPlayUnlockGame()", "Unlock_Start", [hc] { hc->ClickPlayUnlockGame(); },
                             ButtonStyle::Accent, {400, 80});
     ui::rectOf(go)->setAnchor({0.5f, 0}).setPosition({0, 62});
-    hc->_UnlockGame = entry;
+    hc->unlockGame = entry;
 }
 
 void buildFooter(GameObject* main, HomeControl* hc) {
@@ -261,10 +261,10 @@ void buildFooter(GameObject* main, HomeControl* hc) {
     GameObject* thanks = label(footer, "Thanks", "Home_Footer", TextStyle::Body, {620, 0});
     thanks->get<ui::Text>()->color = t.palette.textMuted;
     ui::rectOf(thanks)->setAnchor({0.5f, 1}).setPosition({0, -118});
-    GameObject* version = ui::makeText(footer, "Version", "v" + std::to_string(tempSave::_CurrentAppVersion),
+    GameObject* version = ui::makeText(footer, "Version", "v" + std::to_string(tempSave::currentAppVersion),
                                        TextStyle::Caption, {600, 0});
     ui::rectOf(version)->setAnchor({0.5f, 1}).setPosition({0, -160});
-    hc->_HFooter = footer;
+    hc->hFooter = footer;
 }
 
 void buildMain(GameObject* canvas, HomeControl* hc) {
@@ -285,7 +285,7 @@ void buildMain(GameObject* canvas, HomeControl* hc) {
     buildFooter(main, hc);
     // The banner covers the footer while it shows an item.
     at(buildBanner(main), 0, 1122);
-    hc->_CTNMain = main;
+    hc->ctnMain = main;
 }
 
 // --- The category screens and their cards --------------------------------
@@ -304,7 +304,7 @@ GameObject* gameCard(GameObject* grid, HomeControl* hc, int n) {
     at(icon, 0, 104);
     item->myIcon = icon->get<ui::Image>();
 
-    GameObject* title = ui::makeText(card, "Title" + std::to_string(n), tempSave::_ListGameNames[n], TextStyle::Body,
+    GameObject* title = ui::makeText(card, "Title" + std::to_string(n), tempSave::listGameNames[n], TextStyle::Body,
                                      {188, 64});
     auto* tt = title->get<ui::Text>();
     tt->fontSize = 25;
@@ -334,8 +334,8 @@ GameObject* gameCard(GameObject* grid, HomeControl* hc, int n) {
 
     hc->cdGame.push_back(card);
     hc->gNamesTxt.push_back(title);
-    hc->_GItems[n] = item;
-    hc->_GIcon[n] = sprite("Icons/game" + std::to_string(n));
+    hc->gItems[n] = item;
+    hc->gIcon[n] = sprite("Icons/game" + std::to_string(n));
     return card;
 }
 
@@ -421,14 +421,14 @@ void buildQuiz(GameObject* canvas, HomeControl* hc, GameObject* sounds) {
     at(title, 80, 70);
 
     for (int i = 0; i < UnlockGame::kQuestions; ++i) {
-        GameObject* mark = ui::makeImage(panel, "_IndiPro[" + std::to_string(i) + "]", quiz->_Clr[2], {64, 64});
+        GameObject* mark = ui::makeImage(panel, "_IndiPro[" + std::to_string(i) + "]", quiz->clr[2], {64, 64});
         mark->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
         mark->get<ui::Image>()->raycastTarget = false;
         at(mark, (i - 3) * 84.f, 190);
         GameObject* num = ui::makeText(mark, "Number", std::to_string(i + 1), TextStyle::Body, {64, 64});
         num->get<ui::Text>()->color = t.palette.textOnColor;
         num->get<ui::Text>()->bold = true;
-        quiz->_IndiPro[i] = mark->get<ui::Image>();
+        quiz->indiPro[i] = mark->get<ui::Image>();
     }
 
     GameObject* card = ui::makePanel(panel, "QuestionCard", {648, 330});
@@ -442,7 +442,7 @@ void buildQuiz(GameObject* canvas, HomeControl* hc, GameObject* sounds) {
     q->get<ui::Text>()->bestFit = true;
     q->get<ui::Text>()->rich = false;
     at(q, 0, 220);
-    quiz->_TxtQuestion = q->get<ui::Text>();
+    quiz->txtQuestion = q->get<ui::Text>();
 
     for (int i = 0; i < UnlockGame::kAnswers; ++i) {
         GameObject* b = ui::makeButton(panel, "UserAnswer(" + std::to_string(i) + ")", "",
@@ -451,8 +451,8 @@ void buildQuiz(GameObject* canvas, HomeControl* hc, GameObject* sounds) {
         GameObject* txt = b->find("Text");
         txt->setName("_TxtAnswer[" + std::to_string(i) + "]");
         txt->get<ui::Text>()->rich = false;
-        quiz->_ImgAnswer[i] = b->get<ui::Image>();
-        quiz->_TxtAnswer[i] = txt->get<ui::Text>();
+        quiz->imgAnswer[i] = b->get<ui::Image>();
+        quiz->txtAnswer[i] = txt->get<ui::Text>();
     }
     hc->ulControl = quiz;
 }
@@ -468,7 +468,7 @@ void buildLoading(GameObject* canvas, HomeControl* hc) {
     at(note, 0, 70);
     GameObject* text = label(card, "Text", "Loading", TextStyle::Heading, {360, 0});
     at(text, 0, 160);
-    hc->_Loading = loading;
+    hc->loading = loading;
 }
 
 }  // namespace
@@ -478,9 +478,9 @@ void buildHomeScene() {
 
     GameObject* root = GameObject::create("HomeControl");
     auto* hc = root->add<HomeControl>();
-    hc->_PRFAds = Resources::loadTemplate(kAdsTemplate);
-    hc->_PRFPromo = Resources::loadTemplate(kPromoTemplate);
-    hc->_PRFDaily = Resources::loadTemplate(kDailyTemplate);
+    hc->prfAds = Resources::loadTemplate(kAdsTemplate);
+    hc->prfPromo = Resources::loadTemplate(kPromoTemplate);
+    hc->prfDaily = Resources::loadTemplate(kDailyTemplate);
 
     GameObject* music = GameObject::create("HomeMusic", root);
     auto* src = music->add<audio::AudioSource>();
@@ -492,10 +492,10 @@ void buildHomeScene() {
     GameObject* canvas = ui::makeCanvas("Canvas");
     ui::makeBackground(canvas);
     buildMain(canvas, hc);
-    buildCategory(canvas, hc, Casual, hc->_CTNCasual, "_CTNCasual");
-    buildCategory(canvas, hc, Goodies, hc->_CTNGoodies, "_CTNGoodies");
-    buildCategory(canvas, hc, Online, hc->_CTNOnline, "_CTNOnline");
-    buildCategory(canvas, hc, Multi, hc->_CTNMulti, "_CTNMulti");
+    buildCategory(canvas, hc, Casual, hc->ctnCasual, "_CTNCasual");
+    buildCategory(canvas, hc, Goodies, hc->ctnGoodies, "_CTNGoodies");
+    buildCategory(canvas, hc, Online, hc->ctnOnline, "_CTNOnline");
+    buildCategory(canvas, hc, Multi, hc->ctnMulti, "_CTNMulti");
     buildQuiz(canvas, hc, sounds);
     buildLanguagePicker(canvas, hc);
     buildConsent(canvas, hc);
@@ -504,7 +504,7 @@ void buildHomeScene() {
 
     // Everything starts hidden; the start-up shows what it decides.
     hc->CallAllContainerToBeHided();
-    hc->_Loading->setActive(false);
+    hc->loading->setActive(false);
 }
 
 }  // namespace ostrel::home

@@ -25,8 +25,8 @@ std::vector<std::string> splitTabs(const std::string& line) {
 
 void loadQuizContent(UnlockGame& quiz, const std::string& path) {
     constexpr int n = UnlockGame::kQuestions;
-    quiz._LibQuestions.assign(n, "?");
-    std::vector<std::string>* columns[4] = {&quiz._LibA0, &quiz._LibA1, &quiz._LibA2, &quiz._LibA3};
+    quiz.libQuestions.assign(n, "?");
+    std::vector<std::string>* columns[4] = {&quiz.libA0, &quiz.libA1, &quiz.libA2, &quiz.libA3};
     for (auto* c : columns) c->assign(n, "?");
 
     auto text = Resources::text(path);
@@ -45,7 +45,7 @@ void loadQuizContent(UnlockGame& quiz, const std::string& path) {
             log::warn("quiz content row " + std::to_string(row) + " has " + std::to_string(cells.size()) +
                       " cells, not 5");
         }
-        if (cells.size() > 0) quiz._LibQuestions[row] = cells[0];
+        if (cells.size() > 0) quiz.libQuestions[row] = cells[0];
         for (int i = 0; i < 4 && i + 1 < int(cells.size()); ++i) (*columns[i])[row] = cells[i + 1];
         ++row;
     }

@@ -7,17 +7,17 @@
 
 namespace ostrel {
 
-const std::string UnlockGame::_KeyForProgress = "UnlockGameProgress";
+const std::string UnlockGame::keyForProgress = "UnlockGameProgress";
 
 void UnlockGame::libSetupIfNeeded() {
     if (libSetup) return;
-    _LibAnswer = {_LibA0, _LibA1, _LibA2, _LibA3};
+    libAnswer = {libA0, libA1, libA2, libA3};
     libSetup = true;
 }
 
 void UnlockGame::CallToPlay() {
     libSetupIfNeeded();
-    myProgress = MyUtils::getSaveInt(_KeyForProgress, 0);
+    myProgress = MyUtils::getSaveInt(keyForProgress, 0);
     if (myProgress < 0) myProgress = 0;
     // Every question answered but the unlock not written (the app stopped
     // between the two writes): finish the unlock instead of asking a
@@ -34,21 +34,21 @@ void UnlockGame::CallToPlay() {
 
 void UnlockGame::paintMarks() {
     for (int i = 0; i < kQuestions; ++i) {
-        if (!_IndiPro[i]) continue;
-        _IndiPro[i]->color = i < myProgress ? _Clr[1] : i == myProgress ? _Clr[0] : _Clr[2];
+        if (!indiPro[i]) continue;
+        indiPro[i]->color = i < myProgress ? clr[1] : i == myProgress ? clr[0] : clr[2];
     }
 }
 
 void UnlockGame::askQuestion() {
     const int q = myProgress;
-    if (_TxtQuestion) _TxtQuestion->text = l10n::translate("Unlock_Question_" + std::to_string(q));
+    if (txtQuestion) txtQuestion->text = l10n::translate("Unlock_Question_" + std::to_string(q));
     for (int i = 0; i < kAnswers; ++i) {
-        if (_ImgAnswer[i]) _ImgAnswer[i]->color = _Clr[0];
-        if (!_TxtAnswer[i]) continue;
+        if (imgAnswer[i]) imgAnswer[i]->color = clr[0];
+        if (!txtAnswer[i]) continue;
         if (q == 4 || q == 6)
-            _TxtAnswer[i]->text = l10n::translate("Unlock_Answer_" + std::to_string(q) + "_" + std::to_string(i));
+            txtAnswer[i]->text = l10n::translate("Unlock_Answer_" + std::to_string(q) + "_" + std::to_string(i));
         else
-            _TxtAnswer[i]->text = q < int(_LibAnswer[i].size()) ? _LibAnswer[i][q] : "";
+            txtAnswer[i]->text = q < int(libAnswer[i].size()) ? libAnswer[i][q] : "";
     }
     uCanPick = true;
 }
@@ -59,13 +59,13 @@ void UnlockGame::UserAnswer(int uPick) {
     const int q = myProgress;
     std::shared_ptr<const audio::Clip> clip;
     bool finished = false;
-    if (uPick == _LibCorrect[q]) {
+    if (uPick == libCorrect[q]) {
         clip = sFX[0];
-        if (_IndiPro[q]) _IndiPro[q]->color = _Clr[1];
+        if (indiPro[q]) indiPro[q]->color = clr[1];
         myProgress = q + 1;
-        MyUtils::updateSaveInt(_KeyForProgress, myProgress);
+        MyUtils::updateSaveInt(keyForProgress, myProgress);
         if (myProgress < kQuestions) {
-            if (_IndiPro[myProgress]) _IndiPro[myProgress]->color = _Clr[0];
+            if (indiPro[myProgress]) indiPro[myProgress]->color = clr[0];
             askQuestion();
         } else {
             finished = true;
@@ -82,7 +82,7 @@ void UnlockGame::UserAnswer(int uPick) {
 }
 
 void UnlockGame::QuitToMenu() {
-    for (auto& t : _TxtAnswer)
+    for (auto& t : txtAnswer)
         if (t) t->text.clear();
     if (myDisplay) myDisplay->setActive(false);
     if (hControl) hControl->ShowMainSC();
@@ -90,10 +90,10 @@ void UnlockGame::QuitToMenu() {
 
 std::string UnlockGame::marks() const {
     std::string out;
-    for (auto& m : _IndiPro) {
+    for (auto& m : indiPro) {
         char c = '?';
         for (int k = 0; k < 3 && m; ++k)
-            if (m->color == _Clr[k]) {
+            if (m->color == clr[k]) {
                 c = char('0' + k);
                 break;
             }

@@ -21,17 +21,17 @@ class UnlockGame : public Behaviour<UnlockGame, "UnlockGame"> {
 public:
     static constexpr int kQuestions = 7;
     static constexpr int kAnswers = 4;
-    static const std::string _KeyForProgress;  // "UnlockGameProgress"
+    static const std::string keyForProgress;  // "UnlockGameProgress"
 
     Ref<HomeControl> hControl;
     Ref<GameObject> myDisplay;
-    Ref<ui::Text> _TxtQuestion;
-    std::array<Ref<ui::Text>, kAnswers> _TxtAnswer;
-    std::array<Ref<ui::Image>, kAnswers> _ImgAnswer;
-    std::array<Ref<ui::Image>, kQuestions> _IndiPro;
+    Ref<ui::Text> txtQuestion;
+    std::array<Ref<ui::Text>, kAnswers> txtAnswer;
+    std::array<Ref<ui::Image>, kAnswers> imgAnswer;
+    std::array<Ref<ui::Image>, kQuestions> indiPro;
     // 0: the current mark and the answer buttons; 1: a mark answered right;
     // 2: a mark still ahead.
-    std::array<Color, 3> _Clr{Color::rgba8(255, 79, 139), Color::rgba8(46, 196, 166), Color::rgba8(196, 186, 228)};
+    std::array<Color, 3> clr{Color::rgba8(255, 79, 139), Color::rgba8(46, 196, 166), Color::rgba8(196, 186, 228)};
     std::array<std::shared_ptr<const audio::Clip>, 2> sFX;  // right, wrong
     Ref<audio::AudioSource> sfxSource;
 
@@ -40,11 +40,11 @@ public:
 
     // Content: the questions and the four answer columns (entry q of column i
     // is answer i of question q).
-    std::vector<std::string> _LibQuestions;
-    std::vector<std::string> _LibA0, _LibA1, _LibA2, _LibA3;
-    std::array<std::vector<std::string>, kAnswers> _LibAnswer;
+    std::vector<std::string> libQuestions;
+    std::vector<std::string> libA0, libA1, libA2, libA3;
+    std::array<std::vector<std::string>, kAnswers> libAnswer;
     bool libSetup = false;
-    std::array<int, kQuestions> _LibCorrect{1, 2, 0, 0, 3, 2, 1};
+    std::array<int, kQuestions> libCorrect{1, 2, 0, 0, 3, 2, 1};
     void CallToPlay();
     void UserAnswer(int uPick);
     void QuitToMenu();
@@ -57,7 +57,7 @@ public:
         f.computed("marks", [this] { return marks(); });
         f.field("myProgress", myProgress);
         f.field("uCanPick", uCanPick);
-        f.refs(hControl, myDisplay, _TxtQuestion, _TxtAnswer, _ImgAnswer, _IndiPro, sfxSource);
+        f.refs(hControl, myDisplay, txtQuestion, txtAnswer, imgAnswer, indiPro, sfxSource);
     }
 
 private:

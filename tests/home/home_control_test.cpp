@@ -48,7 +48,7 @@ TEST_F(HomeControlTest, FreshInstallAsksLanguageThenConsentThenShowsTheLockedCat
         EXPECT_FLOAT_EQ(hc()->cdGame[i]->get<ui::CanvasGroup>()->alpha, 0.4f);
         EXPECT_FALSE(hc()->gNamesTxt[i]->activeSelf());
     }
-    EXPECT_EQ(hc()->_GItems[17]->myGameID, -1);  // not set up while locked
+    EXPECT_EQ(hc()->gItems[17]->myGameID, -1);  // not set up while locked
 
     // Every category and the missions answer "Locked" and change nothing.
     for (std::string b : {"pickAGroup(0)", "pickAGroup(1)", "pickAGroup(2)", "pickAGroup(3)", "pickAGroup(4)",
@@ -113,7 +113,7 @@ TEST_F(HomeControlTest, ServicesAreCreatedOnceAndKeptAcrossScenes) {
             frames(2);
             ASSERT_EQ(Scenes::activeName(), "Home");
         }
-        for (const auto& name : {tempSave::_AdObjectName, tempSave::_PromoObjectName, tempSave::_DailyMissionName})
+        for (const auto& name : {tempSave::adObjectName, tempSave::promoObjectName, tempSave::dailyMissionName})
             EXPECT_EQ(World::get().findAll(name, true).size(), 1u) << name << " visit " << visit;
         EXPECT_NE(World::get().find("Adnetworks")->get<AdsNetwork>(), nullptr);
         EXPECT_TRUE(hc()->dmManager);
@@ -131,7 +131,7 @@ TEST_F(HomeControlTest, TheMissionDialogOpensByItselfOnTheFirstVisitOfANewDayWhe
     for (bool unlocked : {true, false}) {
         World::get().reset();
         prefs::setCurrent(prefs::inMemory());
-        tempSave::_CreatedGeneral = false;
+        tempSave::createdGeneral = false;
         FakeMissions::inits = FakeMissions::draws = 0;
         settled(unlocked);
         int shows = 0, checks = 0;
@@ -154,9 +154,9 @@ TEST_F(HomeControlTest, CardsAppearOnlyForScenesThatExistInTheirCategory) {
     addGame(1);   // song quiz
     settled(true);
     loadHome();
-    EXPECT_NE(hc()->_CTNCasual->findDeep("pickAGame(17)"), nullptr);
-    EXPECT_NE(hc()->_CTNGoodies->findDeep("pickAGame(18)"), nullptr);
-    EXPECT_NE(hc()->_CTNMulti->findDeep("pickAGame(1)"), nullptr);
+    EXPECT_NE(hc()->ctnCasual->findDeep("pickAGame(17)"), nullptr);
+    EXPECT_NE(hc()->ctnGoodies->findDeep("pickAGame(18)"), nullptr);
+    EXPECT_NE(hc()->ctnMulti->findDeep("pickAGame(1)"), nullptr);
     EXPECT_EQ(World::get().findIncludingInactive("pickAGame(0)"), nullptr);
     EXPECT_EQ(hc()->cdGame.size(), 3u);
     for (size_t i = 0; i < hc()->cdGame.size(); ++i) {
@@ -164,7 +164,7 @@ TEST_F(HomeControlTest, CardsAppearOnlyForScenesThatExistInTheirCategory) {
         EXPECT_TRUE(hc()->gNamesTxt[i]->activeSelf());
     }
     EXPECT_EQ(text("Title17"), "Angle Jump");
-    EXPECT_EQ(hc()->_GItems[17]->myIcon->sprite, hc()->_GIcon[17]);
+    EXPECT_EQ(hc()->gItems[17]->myIcon->sprite, hc()->gIcon[17]);
     EXPECT_EQ(World::get().findIncludingInactive("ClickGoToAScence(Voting)"), nullptr);
 
     // The voting scene gets its button on the Online screen once it exists.
@@ -181,7 +181,7 @@ TEST_F(HomeControlTest, StarsAreComputedOnceFromAStoredBestThenReadFromTheirKey)
     settled(true);
     prefs::current().setInt("Leaderboard17", 12);  // two stars, no star key yet
     loadHome();
-    auto* item = hc()->_GItems[17].get();
+    auto* item = hc()->gItems[17].get();
     EXPECT_EQ(item->shownStars, 2);
     EXPECT_EQ(prefs::current().getInt("BestStarOfTheGame17", -1), 2);
     EXPECT_EQ(item->myStars[1]->color, item->cForStar[0]);
@@ -189,7 +189,7 @@ TEST_F(HomeControlTest, StarsAreComputedOnceFromAStoredBestThenReadFromTheirKey)
 
     prefs::current().setInt("Leaderboard17", 30);  // the key, not the score, counts from now on
     loadHome();
-    EXPECT_EQ(hc()->_GItems[17]->shownStars, 2);
+    EXPECT_EQ(hc()->gItems[17]->shownStars, 2);
 }
 
 TEST_F(HomeControlTest, StageProgressIsAWholePercentage) {
@@ -198,7 +198,7 @@ TEST_F(HomeControlTest, StageProgressIsAWholePercentage) {
     for (auto [done, shownText] : {std::pair{0, "0%"}, {23, "48%"}, {46, "97%"}, {47, "100%"}}) {
         prefs::current().setInt("FindDifferencesProgress", done);
         loadHome();
-        EXPECT_EQ(hc()->_GItems[18]->stgProgress->text, shownText) << done;
+        EXPECT_EQ(hc()->gItems[18]->stgProgress->text, shownText) << done;
     }
     // A card of a game without stages reads 0%.
     GameObject* o = GameObject::create("Card");
@@ -253,7 +253,7 @@ TEST_F(HomeControlTest, ACardLaunchesItsGameThroughTheLoadingPanel) {
     loadHome();
     press("pickAGroup(0)");
     frames(60);  // the fade
-    EXPECT_FLOAT_EQ(hc()->_CTNCasual->get<ui::CanvasGroup>()->alpha, 1.f);
+    EXPECT_FLOAT_EQ(hc()->ctnCasual->get<ui::CanvasGroup>()->alpha, 1.f);
     shot("casual");
     // What shows between the tap and the load, seen after the frame's updates.
     std::string during;
@@ -288,7 +288,7 @@ TEST_F(HomeControlTest, AGamePlayedFromItsCardShowsItsStarsBackHome) {
     press("toHome()");
     frames();
     ASSERT_EQ(Scenes::activeName(), "Home");
-    EXPECT_EQ(hc()->_GItems[17]->shownStars, 2);
+    EXPECT_EQ(hc()->gItems[17]->shownStars, 2);
     press("pickAGroup(0)");
     frames(60);
     shot("casual_after_game");

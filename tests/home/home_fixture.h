@@ -34,7 +34,7 @@ class HomeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(resetAppWorld());
-        tempSave::_CreatedGeneral = false;
+        tempSave::createdGeneral = false;
         tempSave::playingGame = 0;
         home::registerServiceTemplates();
         Scenes::add({"Home", home::buildHomeScene});

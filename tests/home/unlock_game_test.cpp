@@ -16,7 +16,7 @@ protected:
     }
     UnlockGame* quiz() { return hc()->ulControl.get(); }
     void answer(int i) { press("UserAnswer(" + std::to_string(i) + ")"); }
-    std::string answerText(int i) { return quiz()->_TxtAnswer[i]->text; }
+    std::string answerText(int i) { return quiz()->txtAnswer[i]->text; }
     static constexpr int kRight[7] = {1, 2, 0, 0, 3, 2, 1};
 };
 
@@ -25,7 +25,7 @@ TEST_F(UnlockGameTest, AFreshQuizAsksTheFirstQuestion) {
     EXPECT_EQ(hc()->shownPanel(), "myDisplay");
     EXPECT_EQ(quiz()->myProgress, 0);
     EXPECT_EQ(quiz()->marks(), "0222222");
-    EXPECT_EQ(quiz()->_TxtQuestion->text, "How many members does Ostrel have?");
+    EXPECT_EQ(quiz()->txtQuestion->text, "How many members does Ostrel have?");
     EXPECT_EQ(answerText(1), "7");
     EXPECT_TRUE(quiz()->uCanPick);
     shot("quiz");
@@ -48,7 +48,7 @@ TEST_F(UnlockGameTest, AWrongAnswerGoesBackKeepingTheProgress) {
     press("ClickPlayUnlockGame()");
     EXPECT_EQ(quiz()->myProgress, 2);
     EXPECT_EQ(quiz()->marks(), "1102222");
-    EXPECT_EQ(quiz()->_TxtQuestion->text, l10n::translate("Unlock_Question_2"));
+    EXPECT_EQ(quiz()->txtQuestion->text, l10n::translate("Unlock_Question_2"));
 }
 
 TEST_F(UnlockGameTest, QuestionsFourAndSixTakeTheirAnswersFromTheTranslations) {
@@ -59,7 +59,7 @@ TEST_F(UnlockGameTest, QuestionsFourAndSixTakeTheirAnswersFromTheTranslations) {
         for (int i = 0; i < 4; ++i) {
             std::string expected = (q == 4 || q == 6)
                                        ? l10n::translate("Unlock_Answer_" + std::to_string(q) + "_" + std::to_string(i))
-                                       : quiz()->_LibAnswer[i][q];
+                                       : quiz()->libAnswer[i][q];
             EXPECT_EQ(answerText(i), expected) << q << "/" << i;
         }
         quiz()->QuitToMenu();
@@ -76,10 +76,10 @@ TEST_F(UnlockGameTest, TheSeventhRightAnswerUnlocksAndRebuildsTheHomeScreen) {
     press("ClickPlayUnlockGame()");
     for (int q = 0; q < 6; ++q) answer(kRight[q]);
     EXPECT_EQ(quiz()->marks(), "1111110");
-    EXPECT_FALSE(tempSave::_AllGameAreUnlocked());
+    EXPECT_FALSE(tempSave::allGameAreUnlocked());
     answer(kRight[6]);  // the scene reloads at the end of that frame
     EXPECT_EQ(prefs::current().getInt("UnlockGameProgress", 0), 7);
-    EXPECT_TRUE(tempSave::_AllGameAreUnlocked());
+    EXPECT_TRUE(tempSave::allGameAreUnlocked());
     frames();
     EXPECT_EQ(hc()->shownPanel(), "_CTNMain");
     EXPECT_EQ(shown("_UnlockGame"), nullptr);
@@ -92,7 +92,7 @@ TEST_F(UnlockGameTest, TheSeventhRightAnswerUnlocksAndRebuildsTheHomeScreen) {
 TEST_F(UnlockGameTest, AllAnsweredWithoutTheUnlockKeyFinishesTheUnlock) {
     prefs::current().setInt("UnlockGameProgress", 7);
     hc()->ClickPlayUnlockGame();
-    EXPECT_TRUE(tempSave::_AllGameAreUnlocked());
+    EXPECT_TRUE(tempSave::allGameAreUnlocked());
     frames();
     EXPECT_EQ(hc()->shownPanel(), "_CTNMain");
     EXPECT_EQ(shown("_UnlockGame"), nullptr);

@@ -30,7 +30,7 @@ public:
         replay_ = w.findIncludingInactive("ClickReplay()");
         replayButton_ = replay_->get<ui::Button>();
         // The pool is made once and recycled, so its planets are resolved here.
-        for (auto& r : spawn->_AllPlanet) planets_.push_back({r.get(), r->get<AG_Planet>()});
+        for (auto& r : spawn->allPlanet) planets_.push_back({r.get(), r->get<AG_Planet>()});
     }
 
     void act() override {

@@ -56,39 +56,39 @@ void BM_NoteDriftOverAWholeSong(benchmark::State& state) {
         play->ItsTimeToStartPlay();
 
         // Each note's height and the audio clock, frame by frame.
-        const float shipY = play->_Ship->worldPosition().y;
-        std::vector<float> lastY(play->_Pool.size(), 0);
+        const float shipY = play->ship->worldPosition().y;
+        std::vector<float> lastY(play->notePool.size(), 0);
         // The audio clock as the frame is drawn: read after the updates, before
         // the frame's samples are mixed (its picture and its sound start together).
         double audioAtPicture = 0;
-        auto* source = play->_Audio.get();
+        auto* source = play->audio.get();
         auto hook = World::get().addHook(FramePhase::AfterUpdate, [&audioAtPicture, source] { audioAtPicture = source->time(); });
         double lastAudio = 0;
         std::vector<bool> crossed(play->theTimingNode.size(), false);
         while (play->wePlaying) {
             // The player: under the lowest note not caught yet.
             FTBNote* next = nullptr;
-            for (auto& n : play->_Pool)
+            for (auto& n : play->notePool)
                 if (n->gameObject().activeSelf() && !n->imCatched &&
                     (!next || n->gameObject().worldPosition().y < next->gameObject().worldPosition().y))
                     next = n.get();
-            if (next) play->_Ship->transform().localPosition.x = next->gameObject().worldPosition().x;
+            if (next) play->ship->transform().localPosition.x = next->gameObject().worldPosition().x;
             // The timing each note holds before the frame; a note placed again
             // during the frame is not a crossing.
-            std::vector<float> before(play->_Pool.size());
-            for (size_t k = 0; k < play->_Pool.size(); ++k) before[k] = play->_Pool[k]->transform().localPosition.y;
+            std::vector<float> before(play->notePool.size());
+            for (size_t k = 0; k < play->notePool.size(); ++k) before[k] = play->notePool[k]->transform().localPosition.y;
             World::get().step(kFrame);
-            const bool audioOn = play->_Audio->isPlaying();
+            const bool audioOn = play->audio->isPlaying();
             const double audio = audioAtPicture;
-            for (size_t k = 0; k < play->_Pool.size(); ++k) {
-                auto& n = play->_Pool[k];
+            for (size_t k = 0; k < play->notePool.size(); ++k) {
+                auto& n = play->notePool[k];
                 float y = n->gameObject().worldPosition().y;
                 if (audioOn && lastAudio > 0 && n->transform().localPosition.y == before[k] && lastY[k] > shipY &&
                     y <= shipY) {
                     // Between two frames: where the audio was when the note was level with the ship.
                     double f = (lastY[k] - shipY) / (lastY[k] - y);
                     double at = lastAudio + (audio - lastAudio) * f;
-                    double t = (before[k] - shipY) / FTBPlay::_MoveSpeed - FTBPlay::theDelayToStart;
+                    double t = (before[k] - shipY) / FTBPlay::moveSpeed - FTBPlay::theDelayToStart;
                     double drift = std::abs(at - t);
                     worst = std::max(worst, drift);
                     sum += drift;

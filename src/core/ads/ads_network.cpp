@@ -7,8 +7,8 @@
 
 namespace ostrel {
 
-const std::string AdsNetwork::_MSGOnSuccesReward = "WatchRewardSuccess";
-const std::string AdsNetwork::_MSGOnSkipReward = "SkippedTheReward";
+const std::string AdsNetwork::msgOnSuccesReward = "WatchRewardSuccess";
+const std::string AdsNetwork::msgOnSkipReward = "SkippedTheReward";
 
 // The object lives for the whole run, so this happens once. The stand-in
 // service reports each video's outcome through the call handed to it, so
@@ -33,18 +33,18 @@ void AdsNetwork::PlayRewardVideo() {
 // The receiver is read when the video ends: a receiver destroyed meanwhile
 // reads as null and gets nothing.
 void AdsNetwork::onRewardOutcome(bool completed) {
-    GameObject* rcv = _GetRewardOBJ.get();
+    GameObject* rcv = getRewardOBJ.get();
     if (!rcv) return;
-    sendMessage(rcv, completed ? _MSGOnSuccesReward : _MSGOnSkipReward, {}, Receiver::Optional);
+    sendMessage(rcv, completed ? msgOnSuccesReward : msgOnSkipReward, {}, Receiver::Optional);
 }
 
 AdsNetwork* AdsNetwork::find() {
-    GameObject* o = World::get().find(tempSave::_AdObjectName);
+    GameObject* o = World::get().find(tempSave::adObjectName);
     return o ? o->get<AdsNetwork>() : nullptr;
 }
 
 AdsNetwork* AdsNetwork::createServiceObject() {
-    GameObject* o = GameObject::create(tempSave::_AdObjectName);
+    GameObject* o = GameObject::create(tempSave::adObjectName);
     World::get().keepAcrossScenes(o);
     return o->add<AdsNetwork>();
 }

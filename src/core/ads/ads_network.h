@@ -19,10 +19,10 @@ namespace ostrel {
 
 class AdsNetwork : public Behaviour<AdsNetwork, "AdsNetwork"> {
 public:
-    static const std::string _MSGOnSuccesReward;  // "WatchRewardSuccess"
-    static const std::string _MSGOnSkipReward;    // "SkippedTheReward"
+    static const std::string msgOnSuccesReward;  // "WatchRewardSuccess"
+    static const std::string msgOnSkipReward;    // "SkippedTheReward"
 
-    Ref<GameObject> _GetRewardOBJ;  // receiver of the current rewarded video's outcome
+    Ref<GameObject> getRewardOBJ;  // receiver of the current rewarded video's outcome
     void start() override;
 
     // Shows an interstitial when one is ready. `delay` is accepted and unused.
@@ -41,7 +41,7 @@ public:
     template <class F>
     void fields(F& f) {
         f.field("subscribed", subscribed_);
-        f.refs(_GetRewardOBJ);
+        f.refs(getRewardOBJ);
     }
 
 private:

@@ -5,18 +5,18 @@
 
 namespace ostrel {
 
-void VibeAds::start() { _ADS = AdsNetwork::find(); }
+void VibeAds::start() { ads = AdsNetwork::find(); }
 
 void VibeAds::CheckToShowAd() {
     ++aCount;
     if (stepToShow <= 0 || aCount % stepToShow != 0) return;
-    MyUtils::_DebugOnEditor("Time to show ad");
-    if (AdsNetwork* ads = _ADS.get()) ads->callShowAd(0);
+    MyUtils::debugOnEditor("Time to show ad");
+    if (AdsNetwork* service = ads.get()) service->callShowAd(0);
 }
 
 void VibeAds::CallAdImmediately() {
-    MyUtils::_DebugOnEditor("Show ad immediately");
-    if (AdsNetwork* ads = _ADS.get()) ads->callShowAd(0);
+    MyUtils::debugOnEditor("Show ad immediately");
+    if (AdsNetwork* service = ads.get()) service->callShowAd(0);
 }
 
 }  // namespace ostrel

@@ -9,7 +9,7 @@ class AdsNetwork;
 
 class VibeAds : public Behaviour<VibeAds, "VibeAds"> {
 public:
-    Ref<AdsNetwork> _ADS;  // found when the scene starts
+    Ref<AdsNetwork> ads;  // found when the scene starts
     int aCount = 0;
     int stepToShow = 3;    // 0 or less: never by cadence
     void start() override;
@@ -20,7 +20,7 @@ public:
 
     template <class F>
     void fields(F& f) {
-        f.refs(_ADS);
+        f.refs(ads);
         f.field("aCount", aCount);
         f.field("stepToShow", stepToShow);
     }};

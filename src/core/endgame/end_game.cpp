@@ -12,9 +12,9 @@ namespace ostrel {
 void EndGame::showTheOver(int theScore) {
     // A replay inside the scene reuses this panel: clear what the last game
     // showed before showing this one's.
-    for (auto& s : _Stars)
+    for (auto& s : stars)
         if (s) s->setActive(false);
-    if (_DLCompletion) _DLCompletion->setActive(false);
+    if (dlCompletion) dlCompletion->setActive(false);
     shownStars = 0;
     badgeShown = false;
 
@@ -24,7 +24,7 @@ void EndGame::showTheOver(int theScore) {
     if (theHost && !hArts.empty()) theHost->sprite = hArts[Random::range(0, int(hArts.size()))];
 
     const int gameId = tempSave::playingGame;
-    ldbID = tempSave::_LDBPrefix + std::to_string(gameId);
+    ldbID = tempSave::ldbPrefix + std::to_string(gameId);
     const int best = MyUtils::getSaveInt(ldbID, 0);
     if (bScore) bScore->text = l10n::translate("Over_Best") + ": " + std::to_string(best);
 
@@ -34,24 +34,24 @@ void EndGame::showTheOver(int theScore) {
     }
     if (cScore) cScore->text = l10n::translate("Over_Score") + ": " + std::to_string(theScore);
 
-    const int stars = MyUtils::CalculateBestStar(gameId, theScore);
-    for (int i = 0; i < stars && i < int(_Stars.size()); ++i)
-        if (_Stars[i]) _Stars[i]->setActive(true);
-    shownStars = stars;
+    const int starCount = MyUtils::CalculateBestStar(gameId, theScore);
+    for (int i = 0; i < starCount && i < int(stars.size()); ++i)
+        if (stars[i]) stars[i]->setActive(true);
+    shownStars = starCount;
 
     // Only a strictly greater score is a new best; the star key always
     // belongs to the stored best score.
     if (best < theScore) {
         if (bScore) bScore->text = l10n::translate("Over_NewBest");
-        MyUtils::SaveBestStar(gameId, stars);
+        MyUtils::SaveBestStar(gameId, starCount);
         MyUtils::updateSaveInt(ldbID, theScore);
         utility::GameServices::reportScore(ldbID, theScore);
     }
 
-    if (stars >= 2) {
-        auto* missions = findService<MissionTracker>(World::get().find(tempSave::_DailyMissionName));
+    if (starCount >= 2) {
+        auto* missions = findService<MissionTracker>(World::get().find(tempSave::dailyMissionName));
         if (missions && missions->AMissionCompleted(gameId)) {
-            if (_DLCompletion) _DLCompletion->setActive(true);
+            if (dlCompletion) dlCompletion->setActive(true);
             badgeShown = true;
         }
     }

@@ -19,8 +19,8 @@ class EndGame : public Behaviour<EndGame, "EndGame"> {
 public:
     Ref<ui::Text> cScore;                  // this game's score line
     Ref<ui::Text> bScore;                  // the best-score line
-    std::vector<Ref<GameObject>> _Stars;   // star objects in order, hidden at first
-    Ref<GameObject> _DLCompletion;         // the daily-mission badge, hidden at first
+    std::vector<Ref<GameObject>> stars;   // star objects in order, hidden at first
+    Ref<GameObject> dlCompletion;         // the daily-mission badge, hidden at first
     Ref<ui::Image> theHost;                // decorative picture
     std::vector<std::shared_ptr<render::Sprite>> hArts;  // pictures theHost may show
     std::string ldbID;                     // "Leaderboard" + game number
@@ -38,7 +38,7 @@ public:
         f.field("ldbID", ldbID);
         f.field("shownStars", shownStars);
         f.field("badgeShown", badgeShown);
-        f.refs(cScore, bScore, _Stars, _DLCompletion, theHost);
+        f.refs(cScore, bScore, stars, dlCompletion, theHost);
     }
 };
 

@@ -63,7 +63,7 @@ GameObject* buildEndGamePanel(GameObject* parent, const std::string& objectName,
                                          {starSize[i], starSize[i]});
         placeFromTop(star, starX[i], starY[i]);
         star->setActive(false);
-        over->_Stars.push_back(star);
+        over->stars.push_back(star);
     }
 
     GameObject* badge = ui::makeImage(card, "_DLCompletion", t.palette.success, {420, 56}, 28);
@@ -74,7 +74,7 @@ GameObject* buildEndGamePanel(GameObject* parent, const std::string& objectName,
     badgeText->get<ui::Text>()->bold = true;
     badgeText->get<ui::Text>()->bestFit = true;
     badge->setActive(false);
-    over->_DLCompletion = badge;
+    over->dlCompletion = badge;
 
     GameObject* lb = ui::makeButton(card, "clickLeaderBoard()", l10n::translate("Btn_Leaderboard"),
                                     [over] { over->clickLeaderBoard(); }, ui::ButtonStyle::Ghost, {264, 64});

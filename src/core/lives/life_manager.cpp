@@ -13,12 +13,12 @@
 
 namespace ostrel {
 
-const std::string LifeManager::_LastTimeLivesKey = "KeyLivesLeft";
-const std::string LifeManager::_LastTimeLostLife = "KeyLastTimeLostLife";
+const std::string LifeManager::lastTimeLivesKey = "KeyLivesLeft";
+const std::string LifeManager::lastTimeLostLife = "KeyLastTimeLostLife";
 const std::string LifeManager::kResumeMessage = "MakeResumeFromNoLife";
 
 void LifeManager::awake() {
-    onMessage(AdsNetwork::_MSGOnSuccesReward, [this](const MessageArg&) { WatchRewardSuccess(); });
+    onMessage(AdsNetwork::msgOnSuccesReward, [this](const MessageArg&) { WatchRewardSuccess(); });
 }
 
 // The hearts show the stored count from the first frame; games read it
@@ -29,9 +29,9 @@ void LifeManager::update() { regenerate(); }
 
 int LifeManager::GetTheLives() {
     // A stored count outside 0..5 (a damaged store) is put right.
-    const int stored = MyUtils::getSaveInt(_LastTimeLivesKey, theMaxLives);
+    const int stored = MyUtils::getSaveInt(lastTimeLivesKey, theMaxLives);
     myLivesLeft = std::clamp(stored, 0, theMaxLives);
-    if (myLivesLeft != stored) MyUtils::updateSaveInt(_LastTimeLivesKey, myLivesLeft);
+    if (myLivesLeft != stored) MyUtils::updateSaveInt(lastTimeLivesKey, myLivesLeft);
     redrawHearts();
     return myLivesLeft;
 }
@@ -39,14 +39,14 @@ int LifeManager::GetTheLives() {
 void LifeManager::LivesToChange(int theVal) {
     // Regeneration starts with the first life lost from full; a life lost
     // while it already runs does not move the anchor.
-    if (theVal < 0 && myLivesLeft == theMaxLives) MyUtils::UpdateSaveString(_LastTimeLostLife, MyUtils::TimeStampNow());
+    if (theVal < 0 && myLivesLeft == theMaxLives) MyUtils::UpdateSaveString(lastTimeLostLife, MyUtils::TimeStampNow());
     int sum = myLivesLeft + theVal;
     myLivesLeft = std::min(sum, theMaxLives);
     if (sum <= 0) {
         myLivesLeft = 0;
         ClickShowDialog();
     }
-    MyUtils::updateSaveInt(_LastTimeLivesKey, myLivesLeft);
+    MyUtils::updateSaveInt(lastTimeLivesKey, myLivesLeft);
     redrawHearts();
     if (theVal > 0) resume();
 }
@@ -55,23 +55,23 @@ void LifeManager::LivesToChange(int theVal) {
 // was closed are credited one a frame in the frames that follow.
 void LifeManager::regenerate() {
     if (myLivesLeft > theMaxLives - 1) return;
-    auto anchor = MyUtils::ReadTimeStamp(_LastTimeLostLife);
+    auto anchor = MyUtils::ReadTimeStamp(lastTimeLostLife);
     if (!anchor) {
         // A count below full with no anchor (an older store) would never
         // regenerate: its wait starts now.
         anchor = WallClock::now();
-        MyUtils::UpdateSaveString(_LastTimeLostLife, timestamp::toText(*anchor));
+        MyUtils::UpdateSaveString(lastTimeLostLife, timestamp::toText(*anchor));
     }
     auto next = *anchor + std::chrono::seconds(restoreInterval);
     auto now = WallClock::now();
     if (now > next) {
         LivesToChange(+1);
-        MyUtils::UpdateSaveString(_LastTimeLostLife, timestamp::toText(next));
+        MyUtils::UpdateSaveString(lastTimeLostLife, timestamp::toText(next));
         return;
     }
     std::string left = format(std::chrono::duration<double>(next - now).count());
-    if (ui::Text* t = _StatusDialog.get()) t->text = left;
-    if (ui::Text* t = _LifeRestore.get()) t->text = left;
+    if (ui::Text* t = statusDialog.get()) t->text = left;
+    if (ui::Text* t = lifeRestore.get()) t->text = left;
 }
 
 std::string LifeManager::format(double remaining) {
@@ -82,21 +82,21 @@ std::string LifeManager::format(double remaining) {
 }
 
 void LifeManager::redrawHearts() {
-    for (auto& h : _HeartHeader)
+    for (auto& h : heartHeader)
         if (ui::Image* img = h.get()) img->color = clForHeart[1];
     for (int i = 0; i < myLivesLeft && i < theMaxLives; ++i)
-        if (ui::Image* img = _HeartHeader[i].get()) img->color = clForHeart[0];
+        if (ui::Image* img = heartHeader[i].get()) img->color = clForHeart[0];
     bool full = myLivesLeft >= theMaxLives;
-    if (GameObject* caption = _NextLifeLabel.get()) caption->setActive(!full);
-    if (ui::Text* status = _StatusDialog.get(); status && full) status->text = "";
-    ui::Text* label = _LifeRestore.get();
+    if (GameObject* caption = nextLifeLabel.get()) caption->setActive(!full);
+    if (ui::Text* status = statusDialog.get(); status && full) status->text = "";
+    ui::Text* label = lifeRestore.get();
     if (!label) return;
     if (full) {
         label->text = "";
         return;
     }
     // Over the first empty heart, where the countdown shows.
-    if (ui::Image* heart = myLivesLeft >= 0 ? _HeartHeader[size_t(myLivesLeft)].get() : nullptr) {
+    if (ui::Image* heart = myLivesLeft >= 0 ? heartHeader[size_t(myLivesLeft)].get() : nullptr) {
         ui::RectTransform* to = ui::rectOf(&label->gameObject());
         ui::RectTransform* from = ui::rectOf(&heart->gameObject());
         if (label->gameObject().parent() == heart->gameObject().parent())
@@ -108,15 +108,15 @@ void LifeManager::ClickShowDialog() { showPanelOnTop(myDialog.get()); }
 
 void LifeManager::ClickSpendToRestore() {
     FlowerManager* wallet = fManager.get();
-    if (wallet && wallet->SpendCash(_CostForRestoreFull)) restoreAll();
+    if (wallet && wallet->SpendCash(costForRestoreFull)) restoreAll();
 }
 
 void LifeManager::ClickWatchAds() {
-    if (!_ADS) _ADS = AdsNetwork::find();
-    AdsNetwork* ads = _ADS.get();
-    if (!ads) return;
-    ads->_GetRewardOBJ = &gameObject();
-    ads->PlayRewardVideo();
+    if (!ads) ads = AdsNetwork::find();
+    AdsNetwork* service = ads.get();
+    if (!service) return;
+    service->getRewardOBJ = &gameObject();
+    service->PlayRewardVideo();
 }
 
 void LifeManager::WatchRewardSuccess() { restoreAll(); }
@@ -124,7 +124,7 @@ void LifeManager::WatchRewardSuccess() { restoreAll(); }
 // The anchor stays: it is not read again until a life is lost from full.
 void LifeManager::restoreAll() {
     myLivesLeft = theMaxLives;
-    MyUtils::updateSaveInt(_LastTimeLivesKey, myLivesLeft);
+    MyUtils::updateSaveInt(lastTimeLivesKey, myLivesLeft);
     redrawHearts();
     resume();
 }

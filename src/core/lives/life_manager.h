@@ -21,21 +21,21 @@ class LifeManager : public Behaviour<LifeManager, "LifeManager"> {
 public:
     static constexpr int theMaxLives = 5;
     static constexpr int restoreInterval = 120;     // seconds per life
-    static constexpr int _CostForRestoreFull = 30;  // coins
-    static const std::string _LastTimeLivesKey;     // "KeyLivesLeft"
-    static const std::string _LastTimeLostLife;     // "KeyLastTimeLostLife"
+    static constexpr int costForRestoreFull = 30;  // coins
+    static const std::string lastTimeLivesKey;     // "KeyLivesLeft"
+    static const std::string lastTimeLostLife;     // "KeyLastTimeLostLife"
     static const std::string kResumeMessage;        // "MakeResumeFromNoLife"
 
     int myLivesLeft = theMaxLives;
-    std::array<Ref<ui::Image>, theMaxLives> _HeartHeader;  // left to right
+    std::array<Ref<ui::Image>, theMaxLives> heartHeader;  // left to right
     std::array<Color, 2> clForHeart{Color{1, 0.3f, 0.4f, 1}, Color{0.85f, 0.85f, 0.9f, 1}};  // full, empty
-    Ref<ui::Text> _LifeRestore;   // time to the next life, over the first empty heart
+    Ref<ui::Text> lifeRestore;   // time to the next life, over the first empty heart
     Ref<GameObject> myDialog;
-    Ref<ui::Text> _StatusDialog;  // time to the next life inside the dialog
-    Ref<GameObject> _NextLifeLabel;  // optional: its caption, shown only while a life is due
+    Ref<ui::Text> statusDialog;  // time to the next life inside the dialog
+    Ref<GameObject> nextLifeLabel;  // optional: its caption, shown only while a life is due
     Ref<GameObject> theGameControl;
     Ref<FlowerManager> fManager;
-    Ref<AdsNetwork> _ADS;         // found on first use
+    Ref<AdsNetwork> ads;         // found on first use
 
     void awake() override;
     void start() override;
@@ -55,7 +55,7 @@ public:
     template <class F>
     void fields(F& f) {
         f.field("myLivesLeft", myLivesLeft);
-        f.refs(_ADS, _HeartHeader, _LifeRestore, myDialog, _StatusDialog, _NextLifeLabel, theGameControl,
+        f.refs(ads, heartHeader, lifeRestore, myDialog, statusDialog, nextLifeLabel, theGameControl,
                fManager);
     }
 

@@ -45,11 +45,11 @@ GameObject* buildLivesBar(GameObject* parent, FlowerManager* wallet, GameObject*
         GameObject* h = heartImage(hearts, "_HeartHeader[" + std::to_string(i) + "]", 56);
         h->get<ui::Image>()->raycastTarget = false;
         rectOf(h)->setAnchor({0.5f, 0.5f}).setPosition({(i - 2) * 62.f, 0});
-        lm->_HeartHeader[i] = h->get<ui::Image>();
+        lm->heartHeader[i] = h->get<ui::Image>();
     }
     GameObject* restore = ui::makeText(hearts, "_LifeRestore", "", ui::TextStyle::Caption, {72, 32});
     ui::boldLabel(restore, p.text)->fontSize = 19;
-    lm->_LifeRestore = restore->get<ui::Text>();
+    lm->lifeRestore = restore->get<ui::Text>();
 
     // The dialog.
     GameObject* dialog = makeDialog(dialogLayerFor(parent), "myDialog", {560, 740});
@@ -63,15 +63,15 @@ GameObject* buildLivesBar(GameObject* parent, FlowerManager* wallet, GameObject*
     GameObject* next = ui::makeText(card, "NextLife", l10n::translate("Lives_Next"), ui::TextStyle::Body, {480, 40});
     next->get<ui::Text>()->color = p.textMuted;
     placeTop(next, 0, 290);
-    lm->_NextLifeLabel = next;
+    lm->nextLifeLabel = next;
     GameObject* status = ui::makeText(card, "_StatusDialog", "", ui::TextStyle::Title, {300, 70});
     ui::boldLabel(status, p.primary);
     placeTop(status, 0, 330);
-    lm->_StatusDialog = status->get<ui::Text>();
+    lm->statusDialog = status->get<ui::Text>();
 
     GameObject* spend = ui::makeButton(card, "ClickSpendToRestore()",
                                        l10n::translate("Lives_Refill") + "   " +
-                                           std::to_string(LifeManager::_CostForRestoreFull),
+                                           std::to_string(LifeManager::costForRestoreFull),
                                        [self] {
                                            if (self) self->ClickSpendToRestore();
                                        },

@@ -35,10 +35,10 @@ void MyUtils::UpdateSaveString(const std::string& theKey, const std::string& the
 
 // --- best stars ----------------------------------------------------------
 
-const std::string MyUtils::_BestStarKey = "BestStarOfTheGame";
+const std::string MyUtils::bestStarKey = "BestStarOfTheGame";
 
-int MyUtils::GetBestStarOfAGame(int gID) { return getSaveInt(_BestStarKey + std::to_string(gID), 0); }
-void MyUtils::SaveBestStar(int gID, int theVal) { updateSaveInt(_BestStarKey + std::to_string(gID), theVal); }
+int MyUtils::GetBestStarOfAGame(int gID) { return getSaveInt(bestStarKey + std::to_string(gID), 0); }
+void MyUtils::SaveBestStar(int gID, int theVal) { updateSaveInt(bestStarKey + std::to_string(gID), theVal); }
 
 namespace {
 std::array<int, 3> starThresholds(int gID) {
@@ -79,7 +79,7 @@ void MyUtils::toFacebook() { utility::openInSystemBrowser(kFanPageUrl); }
 
 std::shared_ptr<audio::Clip> MyUtils::ASongFromResource(int theID) {
     if (theID < 0) return nullptr;
-    return Resources::load<audio::Clip>(tempSave::_ResourceMusicPrefix + std::to_string(theID));
+    return Resources::load<audio::Clip>(tempSave::resourceMusicPrefix + std::to_string(theID));
 }
 
 // --- folders, text and dates ---------------------------------------------
@@ -113,45 +113,45 @@ std::optional<WallClock::TimePoint> MyUtils::ReadTimeStamp(const std::string& th
     return t;
 }
 
-void MyUtils::_DebugOnEditor(const std::string& notes) { log::debug(notes); }
+void MyUtils::debugOnEditor(const std::string& notes) { log::debug(notes); }
 
 // --- adverts and shuffles ------------------------------------------------
 
-int MyUtils::_ChanceToShowAd = 0;
-const int MyUtils::_AdShowSteps = 3;
+int MyUtils::chanceToShowAd = 0;
+const int MyUtils::adShowSteps = 3;
 
 bool MyUtils::ShoudShowTheAd() {
-    ++_ChanceToShowAd;
-    return _ChanceToShowAd % _AdShowSteps == 0;
+    ++chanceToShowAd;
+    return chanceToShowAd % adShowSteps == 0;
 }
 
 std::vector<int>& MyUtils::shuffleInt(std::vector<int>& oriArray) { return RandomizeGlobal::ShuffleInt(oriArray); }
 
 // --- level games ---------------------------------------------------------
 
-const std::string MyUtils::_PRKeyDifferences = "FindDifferencesProgress";
-const std::string MyUtils::_PRKeyEyesNoseLips = "EyesNoseLipsProgress";
-const std::string MyUtils::_PRKeySongWord = "SongWordsGameProgress";
-const std::string MyUtils::_PRKeyFacemash = "FaceMashUpProgress";
-const std::string MyUtils::_PRKeyMemory = "MemoriesProgress";
-const std::string MyUtils::_PRKeyTricky = "ProgressOfTrickyQuest";
-const std::string MyUtils::_PRKeyScene = "MVSceneProgress";
-const std::string MyUtils::_PRKeyNameTag = "NameTagProgress";
-const int MyUtils::_StageAmountDiffe = 47;
-const int MyUtils::_StageAmountENL = 108;
-const int MyUtils::_StageAmountSongWords = 60;
-const int MyUtils::_StageAmountFacemash = 106;
-const int MyUtils::_StageAmountMemory = 15;
-const int MyUtils::_StageAmountTricky = 41;
-const int MyUtils::_StageAmountScene = 28;
-const int MyUtils::_StageAmountNameTage = 21;
+const std::string MyUtils::prKeyDifferences = "FindDifferencesProgress";
+const std::string MyUtils::prKeyEyesNoseLips = "EyesNoseLipsProgress";
+const std::string MyUtils::prKeySongWord = "SongWordsGameProgress";
+const std::string MyUtils::prKeyFacemash = "FaceMashUpProgress";
+const std::string MyUtils::prKeyMemory = "MemoriesProgress";
+const std::string MyUtils::prKeyTricky = "ProgressOfTrickyQuest";
+const std::string MyUtils::prKeyScene = "MVSceneProgress";
+const std::string MyUtils::prKeyNameTag = "NameTagProgress";
+const int MyUtils::stageAmountDiffe = 47;
+const int MyUtils::stageAmountENL = 108;
+const int MyUtils::stageAmountSongWords = 60;
+const int MyUtils::stageAmountFacemash = 106;
+const int MyUtils::stageAmountMemory = 15;
+const int MyUtils::stageAmountTricky = 41;
+const int MyUtils::stageAmountScene = 28;
+const int MyUtils::stageAmountNameTage = 21;
 
 const std::vector<MyUtils::LevelGame>& MyUtils::levelGames() {
     static const std::vector<LevelGame> games = {
-        {18, &_PRKeyDifferences, _StageAmountDiffe}, {24, &_PRKeyEyesNoseLips, _StageAmountENL},
-        {25, &_PRKeySongWord, _StageAmountSongWords}, {26, &_PRKeyFacemash, _StageAmountFacemash},
-        {27, &_PRKeyMemory, _StageAmountMemory},     {31, &_PRKeyTricky, _StageAmountTricky},
-        {34, &_PRKeyScene, _StageAmountScene},       {36, &_PRKeyNameTag, _StageAmountNameTage}};
+        {18, &prKeyDifferences, stageAmountDiffe}, {24, &prKeyEyesNoseLips, stageAmountENL},
+        {25, &prKeySongWord, stageAmountSongWords}, {26, &prKeyFacemash, stageAmountFacemash},
+        {27, &prKeyMemory, stageAmountMemory},     {31, &prKeyTricky, stageAmountTricky},
+        {34, &prKeyScene, stageAmountScene},       {36, &prKeyNameTag, stageAmountNameTage}};
     return games;
 }
 

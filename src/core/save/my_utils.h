@@ -23,7 +23,7 @@ struct MyUtils {
     static std::string GetSaveString(const std::string& theKey, const std::string& defValue);
     static void UpdateSaveString(const std::string& theKey, const std::string& theVal);
 
-    static const std::string _BestStarKey;  // "BestStarOfTheGame"
+    static const std::string bestStarKey;  // "BestStarOfTheGame"
     static int GetBestStarOfAGame(int gID);
     static void SaveBestStar(int gID, int theVal);
     static int CalculateBestStar(int gID, int theScore);
@@ -50,20 +50,20 @@ struct MyUtils {
     // stored text does not parse).
     static std::string TimeStampNow();
     static std::optional<WallClock::TimePoint> ReadTimeStamp(const std::string& theKey);
-    static void _DebugOnEditor(const std::string& notes);
+    static void debugOnEditor(const std::string& notes);
 
     // Interstitial cadence: true on every third call of a run.
-    static int _ChanceToShowAd;
-    static const int _AdShowSteps;
+    static int chanceToShowAd;
+    static const int adShowSteps;
     static bool ShoudShowTheAd();
 
     static std::vector<int>& shuffleInt(std::vector<int>& oriArray);  // in place; returns the same list
 
     // Level games: progress keys and stage counts.
-    static const std::string _PRKeyDifferences, _PRKeyEyesNoseLips, _PRKeySongWord, _PRKeyFacemash,
-        _PRKeyMemory, _PRKeyTricky, _PRKeyScene, _PRKeyNameTag;
-    static const int _StageAmountDiffe, _StageAmountENL, _StageAmountSongWords, _StageAmountFacemash,
-        _StageAmountMemory, _StageAmountTricky, _StageAmountScene, _StageAmountNameTage;
+    static const std::string prKeyDifferences, prKeyEyesNoseLips, prKeySongWord, prKeyFacemash,
+        prKeyMemory, prKeyTricky, prKeyScene, prKeyNameTag;
+    static const int stageAmountDiffe, stageAmountENL, stageAmountSongWords, stageAmountFacemash,
+        stageAmountMemory, stageAmountTricky, stageAmountScene, stageAmountNameTage;
     struct LevelGame {
         int gameId;
         const std::string* progressKey;

@@ -11,22 +11,22 @@
 namespace ostrel {
 
 int tempSave::playingGame = 0;
-const int tempSave::_CurrentAppVersion = 20201015;
+const int tempSave::currentAppVersion = 20201015;
 const std::string tempSave::keyUnlockAll = "GameIsUnlocked";
-bool tempSave::_CreatedGeneral = false;
-const std::string tempSave::_AdObjectName = "Adnetworks";
-const std::string tempSave::_PromoObjectName = "MyPROMO";
-const std::string tempSave::_DailyMissionName = "DailyMissions";
-const std::string tempSave::_ResourceMusicPrefix = "Songs/s";
-const std::string tempSave::_OpenCountKey = "OpenCount";
-const std::string tempSave::_LDBPrefix = "Leaderboard";
+bool tempSave::createdGeneral = false;
+const std::string tempSave::adObjectName = "Adnetworks";
+const std::string tempSave::promoObjectName = "MyPROMO";
+const std::string tempSave::dailyMissionName = "DailyMissions";
+const std::string tempSave::resourceMusicPrefix = "Songs/s";
+const std::string tempSave::openCountKey = "OpenCount";
+const std::string tempSave::ldbPrefix = "Leaderboard";
 
-std::array<std::string, tempSave::kMemberCount> tempSave::_Members;
-std::array<std::string, tempSave::kMemberCount> tempSave::_Birthday;
+std::array<std::string, tempSave::kMemberCount> tempSave::members;
+std::array<std::string, tempSave::kMemberCount> tempSave::birthday;
 std::array<std::string, tempSave::kSongCount> tempSave::SongList;
 
 static_assert(kGameTitles.size() == tempSave::kGameCount);
-const std::array<std::string, tempSave::kGameCount> tempSave::_ListGameNames = [] {
+const std::array<std::string, tempSave::kGameCount> tempSave::listGameNames = [] {
     std::array<std::string, kGameCount> names;
     for (size_t i = 0; i < names.size(); ++i) names[i] = kGameTitles[i];
     return names;
@@ -57,8 +57,8 @@ std::vector<std::vector<std::string>> tsvRows(const std::string& text) {
 
 void tempSave::loadContent() {
     for (int i = 0; i < kMemberCount; ++i) {
-        _Members[static_cast<size_t>(i)] = "Member " + std::to_string(i + 1);
-        _Birthday[static_cast<size_t>(i)] = "January 1";
+        members[static_cast<size_t>(i)] = "Member " + std::to_string(i + 1);
+        birthday[static_cast<size_t>(i)] = "January 1";
     }
     for (int i = 0; i < kSongCount; ++i) SongList[static_cast<size_t>(i)] = "Song " + std::to_string(i);
 
@@ -70,8 +70,8 @@ void tempSave::loadContent() {
                 log::error("roster.tsv: row " + std::to_string(i + 1) + " needs a name and a birthday");
                 continue;
             }
-            _Members[i] = rows[i][0];
-            _Birthday[i] = rows[i][1];
+            members[i] = rows[i][0];
+            birthday[i] = rows[i][1];
         }
     } else {
         log::error("content roster.tsv is missing");
@@ -86,7 +86,7 @@ void tempSave::loadContent() {
     }
 }
 
-bool tempSave::_AllGameAreUnlocked() { return MyUtils::getSaveBool(keyUnlockAll); }
+bool tempSave::allGameAreUnlocked() { return MyUtils::getSaveBool(keyUnlockAll); }
 void tempSave::UnlockAllTheGames() { MyUtils::updateSaveInt(keyUnlockAll, 100); }
 
 }  // namespace ostrel

@@ -9,30 +9,30 @@ namespace ostrel {
 
 struct tempSave {
     static int playingGame;                 // the current-game slot, written by the launcher
-    static const int _CurrentAppVersion;    // yyyyMMdd
+    static const int currentAppVersion;    // yyyyMMdd
     static const std::string keyUnlockAll;  // "GameIsUnlocked"
-    static bool _CreatedGeneral;            // the persistent service objects exist
-    static const std::string _AdObjectName;
-    static const std::string _PromoObjectName;
-    static const std::string _DailyMissionName;
-    static const std::string _ResourceMusicPrefix;
-    static const std::string _OpenCountKey;
-    static const std::string _LDBPrefix;
+    static bool createdGeneral;            // the persistent service objects exist
+    static const std::string adObjectName;
+    static const std::string promoObjectName;
+    static const std::string dailyMissionName;
+    static const std::string resourceMusicPrefix;
+    static const std::string openCountKey;
+    static const std::string ldbPrefix;
 
     static constexpr int kMemberCount = 7;
     static constexpr int kSongCount = 99;
     static constexpr int kGameCount = 39;
-    static std::array<std::string, kMemberCount> _Members;
-    static std::array<std::string, kMemberCount> _Birthday;
+    static std::array<std::string, kMemberCount> members;
+    static std::array<std::string, kMemberCount> birthday;
     static std::array<std::string, kSongCount> SongList;
-    static const std::array<std::string, kGameCount> _ListGameNames;
+    static const std::array<std::string, kGameCount> listGameNames;
 
     // Reads the roster, birthdays and song titles from the packaged content.
     // Missing or malformed rows are logged and keep a readable stand-in, so
     // the tables always hold their full counts.
     static void loadContent();
 
-    static bool _AllGameAreUnlocked();
+    static bool allGameAreUnlocked();
     static void UnlockAllTheGames();
 };
 

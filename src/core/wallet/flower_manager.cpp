@@ -14,8 +14,8 @@
 namespace ostrel {
 
 const std::string FlowerManager::cashKey = "CashSave";
-const std::string FlowerManager::_LastFree = "LastTimeIGetFree";
-const std::string FlowerManager::_LastReward = "LastTimeIWatchVideo";
+const std::string FlowerManager::lastFree = "LastTimeIGetFree";
+const std::string FlowerManager::lastReward = "LastTimeIWatchVideo";
 
 namespace {
 // The balance after a change, held within 0 and the int range: a balance
@@ -35,19 +35,19 @@ std::optional<double> secondsSince(const std::string& key) {
 }  // namespace
 
 void FlowerManager::awake() {
-    onMessage(AdsNetwork::_MSGOnSuccesReward, [this](const MessageArg&) { WatchRewardSuccess(); });
+    onMessage(AdsNetwork::msgOnSuccesReward, [this](const MessageArg&) { WatchRewardSuccess(); });
 }
 
 void FlowerManager::start() {
-    if (ui::Text* t = _ValOfFree.get()) t->text = std::to_string(_freeBonus);
-    if (ui::Text* t = _ValOfRew.get()) t->text = std::to_string(_watchBonus);
+    if (ui::Text* t = valOfFree.get()) t->text = std::to_string(_freeBonus);
+    if (ui::Text* t = valOfRew.get()) t->text = std::to_string(_watchBonus);
     CheckCollect();
 }
 
 // The labels sit in the coin dialog, which is mostly closed: they count on
 // from here meanwhile, so the marker comes back when the gift is ready.
 void FlowerManager::update() {
-    for (CountdownTxt* label : {_WaitingFree.get(), _WaitingReward.get()})
+    for (CountdownTxt* label : {waitingFree.get(), waitingReward.get()})
         if (label && !label->isActiveAndEnabled()) label->tick();
 }
 
@@ -56,15 +56,15 @@ void FlowerManager::CheckCollect() {
     showCash();
 
     haveFreeCollect = false;
-    if (GameObject* s = _SignCollect.get()) s->setActive(false);
-    auto sinceFree = secondsSince(_LastFree);
+    if (GameObject* s = signCollect.get()) s->setActive(false);
+    auto sinceFree = secondsSince(lastFree);
     if (sinceFree && *sinceFree <= _secondsToGetFree)
         ShowFreeGift(false, float(_secondsToGetFree - *sinceFree));
     else
         ShowFreeGift(true, 0);
 
     advideoAvai = false;
-    auto sinceVideo = secondsSince(_LastReward);
+    auto sinceVideo = secondsSince(lastReward);
     if (sinceVideo && *sinceVideo < _secondsToGetVideo)
         ShowVideoOffer(false, float(_secondsToGetVideo - *sinceVideo));
     else
@@ -73,8 +73,8 @@ void FlowerManager::CheckCollect() {
 
 void FlowerManager::ShowFreeGift(bool ready, float wait) {
     haveFreeCollect = ready;
-    if (GameObject* s = _SignCollect.get()) s->setActive(ready);
-    CountdownTxt* label = _WaitingFree.get();
+    if (GameObject* s = signCollect.get()) s->setActive(ready);
+    CountdownTxt* label = waitingFree.get();
     if (!label) return;
     if (ready) {
         label->ChangeText("COLLECT");
@@ -86,9 +86,9 @@ void FlowerManager::ShowFreeGift(bool ready, float wait) {
 
 void FlowerManager::ShowVideoOffer(bool ready, float wait) {
     advideoAvai = ready;
-    CountdownTxt* label = _WaitingReward.get();
+    CountdownTxt* label = waitingReward.get();
     if (ready) {
-        if (GameObject* b = _BTNReward.get()) {
+        if (GameObject* b = btnReward.get()) {
             auto* g = b->get<ui::CanvasGroup>();
             (g ? g : b->add<ui::CanvasGroup>())->alpha = 1;
         }
@@ -106,31 +106,31 @@ void FlowerManager::ClickCollectFree() {
     myCurrentCash = withCoins(myCurrentCash, _freeBonus);
     showCash();
     storeCash();
-    MyUtils::UpdateSaveString(_LastFree, MyUtils::TimeStampNow());
+    MyUtils::UpdateSaveString(lastFree, MyUtils::TimeStampNow());
     ShowFreeGift(false, _secondsToGetFree);
 }
 
 void FlowerManager::ClickRewardWatch() {
     if (!advideoAvai) return;
-    if (!_ADS) _ADS = AdsNetwork::find();
-    AdsNetwork* ads = _ADS.get();
-    if (!ads) return;
-    ads->_GetRewardOBJ = &gameObject();
-    ads->PlayRewardVideo();
+    if (!ads) ads = AdsNetwork::find();
+    AdsNetwork* service = ads.get();
+    if (!service) return;
+    service->getRewardOBJ = &gameObject();
+    service->PlayRewardVideo();
 }
 
 void FlowerManager::WatchRewardSuccess() {
     myCurrentCash = withCoins(myCurrentCash, _watchBonus);
     showCash();
     storeCash();
-    MyUtils::UpdateSaveString(_LastReward, MyUtils::TimeStampNow());
+    MyUtils::UpdateSaveString(lastReward, MyUtils::TimeStampNow());
     ShowVideoOffer(false, _secondsToGetVideo);
 }
 
 bool FlowerManager::SpendCash(int exp) {
     if (myCurrentCash < exp) {
         utility::Dialogs::alert("Oops!", "You don't have enough coins");
-        if (GameObject* d = _DialogCollect.get()) showPanelOnTop(d);
+        if (GameObject* d = dialogCollect.get()) showPanelOnTop(d);
         return false;
     }
     myCurrentCash = withCoins(myCurrentCash, -static_cast<long long>(exp));

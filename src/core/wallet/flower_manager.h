@@ -20,8 +20,8 @@ class CountdownTxt;
 class FlowerManager : public Behaviour<FlowerManager, "FlowerManager"> {
 public:
     static const std::string cashKey;      // "CashSave"
-    static const std::string _LastFree;    // "LastTimeIGetFree"
-    static const std::string _LastReward;  // "LastTimeIWatchVideo"
+    static const std::string lastFree;    // "LastTimeIGetFree"
+    static const std::string lastReward;  // "LastTimeIWatchVideo"
     static constexpr int _freeBonus = 10;
     static constexpr int _secondsToGetFree = 80;
     static constexpr int _watchBonus = 50;
@@ -32,12 +32,12 @@ public:
     std::vector<Ref<ui::Text>> displayCash;  // every label of the balance
     bool haveFreeCollect = false;
     bool advideoAvai = false;
-    Ref<GameObject> _SignCollect;     // shown while the free gift is ready
-    Ref<GameObject> _DialogCollect;   // the coin dialog; optional
-    Ref<GameObject> _BTNReward;       // the video button
-    Ref<CountdownTxt> _WaitingFree, _WaitingReward;
-    Ref<ui::Text> _ValOfFree, _ValOfRew;
-    Ref<AdsNetwork> _ADS;             // found on first use
+    Ref<GameObject> signCollect;     // shown while the free gift is ready
+    Ref<GameObject> dialogCollect;   // the coin dialog; optional
+    Ref<GameObject> btnReward;       // the video button
+    Ref<CountdownTxt> waitingFree, waitingReward;
+    Ref<ui::Text> valOfFree, valOfRew;
+    Ref<AdsNetwork> ads;             // found on first use
 
     void awake() override;
     void start() override;
@@ -59,8 +59,8 @@ public:
         f.field("myCurrentCash", myCurrentCash);
         f.field("haveFreeCollect", haveFreeCollect);
         f.field("advideoAvai", advideoAvai);
-        f.refs(_ADS, displayCash, _SignCollect, _DialogCollect, _BTNReward, _WaitingFree, _WaitingReward,
-               _ValOfFree, _ValOfRew);
+        f.refs(ads, displayCash, signCollect, dialogCollect, btnReward, waitingFree, waitingReward,
+               valOfFree, valOfRew);
     }
 
 private:

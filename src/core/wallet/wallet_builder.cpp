@@ -93,7 +93,7 @@ GameObject* buildWallet(GameObject* parent) {
     GameObject* layer = dialogLayerFor(parent);
     GameObject* dialog = makeDialog(layer, "_DialogCollect", {600, 720});
     GameObject* card = dialog->find("Card");
-    fm->_DialogCollect = dialog;
+    fm->dialogCollect = dialog;
 
     GameObject* open = ui::makeButton(counter, "OpenCoinDialog()", "+",
                                       [d = Ref<GameObject>(dialog)] { showPanelOnTop(d.get()); }, ui::ButtonStyle::Accent, {56, 56});
@@ -104,7 +104,7 @@ GameObject* buildWallet(GameObject* parent) {
     sign->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
     sign->get<ui::Image>()->raycastTarget = false;
     rectOf(sign)->setAnchor({1, 1}).setPosition({-4, -4});
-    fm->_SignCollect = sign;
+    fm->signCollect = sign;
 
     GameObject* title = ui::makeText(card, "Title", l10n::translate("Wallet_Title"), ui::TextStyle::Title, {520, 70});
     ui::boldLabel(title, p.text);
@@ -137,15 +137,15 @@ GameObject* buildWallet(GameObject* parent) {
     GameObject* tri = ui::makeText(badge, "Icon", "\xE2\x96\xB6", ui::TextStyle::Caption, {44, 44});
     ui::boldLabel(tri, p.textOnColor)->fontSize = 20;
 
-    fm->_ValOfFree = free.amount;
-    fm->_ValOfRew = video.amount;
-    fm->_WaitingFree = free.waiting;
-    fm->_WaitingReward = video.waiting;
+    fm->valOfFree = free.amount;
+    fm->valOfRew = video.amount;
+    fm->waitingFree = free.waiting;
+    fm->waitingReward = video.waiting;
     free.waiting->imFree = true;
     video.waiting->imFree = false;
     free.waiting->cManager = fm;
     video.waiting->cManager = fm;
-    fm->_BTNReward = video.button;
+    fm->btnReward = video.button;
     video.button->add<ui::CanvasGroup>()->alpha = 0.5f;
 
     GameObject* close = ui::makeButton(card, "CloseCoinDialog()", l10n::translate("Btn_Close"),

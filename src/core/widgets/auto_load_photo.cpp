@@ -12,7 +12,7 @@ void AutoLoadPhoto::awake() {
 }
 
 void AutoLoadPhoto::onEnable() {
-    if (_RunOnEnable) CallToLoadPhoto(theURL, false);
+    if (runOnEnable) CallToLoadPhoto(theURL, false);
 }
 
 bool AutoLoadPhoto::loading() const { return loadSeq_ && sequenceRunning(loadSeq_); }
@@ -23,9 +23,9 @@ void AutoLoadPhoto::CallToLoadPhoto(const std::string& theLink, bool andReshapeR
     // this one loads or after it fails. The same one again keeps its picture.
     if (theLink != theURL) ClearPhoto();
     theURL = theLink;
-    if (GameObject* f = _CTNFail.get()) f->setActive(false);
-    if (GameObject* l = _CTNLoading.get()) l->setActive(true);
-    _ReloadWhenTap = false;
+    if (GameObject* f = ctnFail.get()) f->setActive(false);
+    if (GameObject* l = ctnLoading.get()) l->setActive(true);
+    reloadWhenTap = false;
     startLoad();
 }
 
@@ -37,11 +37,11 @@ void AutoLoadPhoto::startLoad() {
 }
 
 Task AutoLoadPhoto::load() {
-    _EVWhenStart.invoke();
+    evWhenStart.invoke();
     request_ = net::getImage(theURL);
     auto req = request_;
     co_await waitFor(req);
-    if (GameObject* l = _CTNLoading.get()) l->setActive(false);
+    if (GameObject* l = ctnLoading.get()) l->setActive(false);
     std::shared_ptr<render::Texture> tex;
     if (req->succeeded()) {
         auto bytes = req->bytes();
@@ -51,22 +51,22 @@ Task AutoLoadPhoto::load() {
     request_.reset();
     // Network and HTTP errors, and answers that are no picture, all fail.
     if (!tex) {
-        _EVWhenLoadFail.invoke();
-        _ReloadWhenTap = true;
-        if (GameObject* f = _CTNFail.get()) f->setActive(true);
+        evWhenLoadFail.invoke();
+        reloadWhenTap = true;
+        if (GameObject* f = ctnFail.get()) f->setActive(true);
         co_return;
     }
     showImage(tex);
-    _EVWhenSuccess.invoke();
-    if (GameObject* f = _CTNFail.get()) f->setActive(false);
+    evWhenSuccess.invoke();
+    if (GameObject* f = ctnFail.get()) f->setActive(false);
 }
 
 void AutoLoadPhoto::showImage(std::shared_ptr<render::Texture> tex) {
     theTexture2D = tex;
-    _LoadSprite = render::Sprite::whole(tex);
-    _LoadSprite->pivot = {0.5f, 0.5f};
+    loadSprite = render::Sprite::whole(tex);
+    loadSprite->pivot = {0.5f, 0.5f};
     if (ui::Image* img = thePhoto.get()) {
-        img->sprite = _LoadSprite;
+        img->sprite = loadSprite;
         img->color = {1, 1, 1, 1};
     }
     if (reRatioAfterLoad)
@@ -75,7 +75,7 @@ void AutoLoadPhoto::showImage(std::shared_ptr<render::Texture> tex) {
 
 void AutoLoadPhoto::ClearPhoto() {
     theTexture2D.reset();
-    _LoadSprite.reset();
+    loadSprite.reset();
     if (ui::Image* img = thePhoto.get()) {
         img->sprite = nullptr;
         img->color = {1, 1, 1, 0};
@@ -86,18 +86,18 @@ void AutoLoadPhoto::CallToShowSprite(std::shared_ptr<render::Texture> nTXT, bool
     reRatioAfterLoad = andReshapeRatio;
     if (!nTXT) return;
     showImage(std::move(nTXT));
-    _EVWhenSuccess.invoke();
-    if (GameObject* f = _CTNFail.get()) f->setActive(false);
-    if (GameObject* l = _CTNLoading.get()) l->setActive(false);
+    evWhenSuccess.invoke();
+    if (GameObject* f = ctnFail.get()) f->setActive(false);
+    if (GameObject* l = ctnLoading.get()) l->setActive(false);
 }
 
 // The loading overlay is not shown again for a retry.
 void AutoLoadPhoto::TapOnReload() {
-    if (_ReloadWhenTap) startLoad();
+    if (reloadWhenTap) startLoad();
 }
 
 void AutoLoadPhoto::ClickCallViewFull() {
-    sendMessage(_FullTargetOBJ.get(), viewFullMSG, theTexture2D, Receiver::Required);
+    sendMessage(fullTargetOBJ.get(), viewFullMSG, theTexture2D, Receiver::Required);
 }
 
 }  // namespace ostrel

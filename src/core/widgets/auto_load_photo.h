@@ -19,15 +19,15 @@ namespace ostrel {
 class AutoLoadPhoto : public Behaviour<AutoLoadPhoto, "AutoLoadPhoto"> {
 public:
     std::string theURL;
-    bool _RunOnEnable = false;
-    bool _ReloadWhenTap = false;  // true only after a failure
-    Event _EVWhenStart, _EVWhenSuccess, _EVWhenLoadFail;
-    Ref<GameObject> _CTNLoading, _CTNFail;
+    bool runOnEnable = false;
+    bool reloadWhenTap = false;  // true only after a failure
+    Event evWhenStart, evWhenSuccess, evWhenLoadFail;
+    Ref<GameObject> ctnLoading, ctnFail;
     Ref<ui::Image> thePhoto;
     std::shared_ptr<render::Texture> theTexture2D;
-    std::shared_ptr<render::Sprite> _LoadSprite;
+    std::shared_ptr<render::Sprite> loadSprite;
     bool reRatioAfterLoad = false;
-    Ref<GameObject> _FullTargetOBJ;
+    Ref<GameObject> fullTargetOBJ;
     std::string viewFullMSG = "ViewFullPhoto";
 
     void awake() override;
@@ -48,8 +48,8 @@ public:
         f.computed("photoWidth", [this] { return std::to_string(theTexture2D ? theTexture2D->width() : 0); });
         f.computed("photoHeight", [this] { return std::to_string(theTexture2D ? theTexture2D->height() : 0); });
         f.field("theURL", theURL);
-        f.field("_ReloadWhenTap", _ReloadWhenTap);
-        f.refs(_CTNLoading, _CTNFail, thePhoto, _FullTargetOBJ);
+        f.field("_ReloadWhenTap", reloadWhenTap);
+        f.refs(ctnLoading, ctnFail, thePhoto, fullTargetOBJ);
     }
 
 private:

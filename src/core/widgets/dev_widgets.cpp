@@ -152,8 +152,8 @@ void buildDevWidgets() {
                 ui::ButtonStyle::Success, -78, 62);
     smallButton(lcard, "SpendCash(30)", "Pay 30", [fm] { if (fm) fm->SpendCash(30); }, ui::ButtonStyle::Accent, 78,
                 62);
-    GameObject* lvl = buildLevelDisplay(lcard, MyUtils::_PRKeyDifferences,
-                                        std::to_string(MyUtils::_StageAmountDiffe));
+    GameObject* lvl = buildLevelDisplay(lcard, MyUtils::prKeyDifferences,
+                                        std::to_string(MyUtils::stageAmountDiffe));
     placeTop(lvl->parent(), 234, 64);
     rectOf(lvl->parent())->setSize({148, 64});
 

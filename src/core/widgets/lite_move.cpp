@@ -13,7 +13,7 @@ Task LiteMove::moveThere(float theDura) {
         &gameObject(), theDura, [rt] { return rt->anchoredPosition; },
         [rt](Vec2 p) { rt->setPosition(p); }, theDestination);
     co_await wait(theDura);
-    _EVAtEndMove.invoke();
+    evAtEndMove.invoke();
 }
 
 }  // namespace ostrel

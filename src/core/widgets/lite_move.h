@@ -10,7 +10,7 @@ namespace ostrel {
 class LiteMove : public Behaviour<LiteMove, "LiteMove"> {
 public:
     Vec2 theDestination;
-    Event _EVAtEndMove;
+    Event evAtEndMove;
 
     void CallToMove(float theDura);
 

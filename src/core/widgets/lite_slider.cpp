@@ -16,7 +16,7 @@ void LiteSlider::start() {
 
 void LiteSlider::ValChangeListener() {
     ui::Slider* s = theSlide.get();
-    if (s && s->value() == theValToAction) _TriggerEvent.invoke();
+    if (s && s->value() == theValToAction) triggerEvent.invoke();
 }
 
 }  // namespace ostrel

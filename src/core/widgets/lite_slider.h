@@ -12,7 +12,7 @@ class LiteSlider : public Behaviour<LiteSlider, "LiteSlider"> {
 public:
     Ref<ui::Slider> theSlide;
     float theValToAction = 0;
-    Event _TriggerEvent;
+    Event triggerEvent;
 
     void awake() override { bound_ = false; }  // copies listen to their own slider
     // Listens to the slider's changes (keeping any listener it had).

@@ -10,18 +10,18 @@ bool MyTrigger::isCorrect(const GameObject& o) const {
 
 void MyTrigger::onTriggerEnter(GameObject& other) {
     if (!isCorrect(other)) {
-        _EVEnterWrong.invoke();
+        evEnterWrong.invoke();
         return;
     }
-    _EVEnterCorrect.invoke();
+    evEnterCorrect.invoke();
     if (hideReached) other.setActive(false);
 }
 
 void MyTrigger::onTriggerExit(GameObject& other) {
     if (isCorrect(other))
-        _EVExitCorrect.invoke();
+        evExitCorrect.invoke();
     else
-        _EVExitWrong.invoke();
+        evExitWrong.invoke();
 }
 
 }  // namespace ostrel

@@ -13,7 +13,7 @@ class MyTrigger : public Behaviour<MyTrigger, "MyTrigger"> {
 public:
     std::vector<Ref<GameObject>> correctOnes;
     bool hideReached = false;  // hide a right object once it entered
-    Event _EVEnterCorrect, _EVEnterWrong, _EVExitCorrect, _EVExitWrong;
+    Event evEnterCorrect, evEnterWrong, evExitCorrect, evExitWrong;
 
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;

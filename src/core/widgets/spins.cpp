@@ -7,7 +7,7 @@ void LiteRotate::awake() {
 }
 
 void LiteRotate::update() {
-    if (!_KeepMoving) return;
+    if (!keepMoving) return;
     if (ui::RectTransform* r = myRect.get())
         r->transform().localRotation += theAng;
     else

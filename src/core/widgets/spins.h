@@ -10,7 +10,7 @@ namespace ostrel {
 
 class LiteRotate : public Behaviour<LiteRotate, "LiteRotate"> {
 public:
-    bool _KeepMoving = false;
+    bool keepMoving = false;
     float theAng = -10;
     Ref<ui::RectTransform> myRect;  // default: this object's own transform
 

@@ -154,7 +154,7 @@ GameObject* buildRemotePhoto(GameObject* parent, const std::string& name, Vec2 s
         img->add<ui::Button>()->onClick = [self] {
             if (self && self->theTexture2D) self->ClickCallViewFull();
         };
-        photo->_FullTargetOBJ = viewFullTarget;
+        photo->fullTargetOBJ = viewFullTarget;
     } else {
         img->get<ui::Image>()->raycastTarget = false;
     }
@@ -172,7 +172,7 @@ GameObject* buildRemotePhoto(GameObject* parent, const std::string& name, Vec2 s
     GameObject* loadText = ui::makeText(loading, "Label", l10n::translate("Photo_Loading"), ui::TextStyle::Caption,
                                         {size.x - 24, 34});
     rectOf(loadText)->setPosition({0, -76});
-    photo->_CTNLoading = loading;
+    photo->ctnLoading = loading;
     loading->setActive(false);
 
     // Failure: a tap anywhere on it tries again.
@@ -194,7 +194,7 @@ GameObject* buildRemotePhoto(GameObject* parent, const std::string& name, Vec2 s
                                         {size.x - 24, 40});
     ui::boldLabel(failText, p.text);
     rectOf(failText)->setPosition({0, -52});
-    photo->_CTNFail = fail;
+    photo->ctnFail = fail;
     fail->setActive(false);
 
     frame->setActive(true);

@@ -33,7 +33,7 @@ void MyBugTest::LetCheckAllReward() {
 
 Task MyBugTest::checkRewards() {
     rewardCheckRunning = true;
-    LastSuccessLimit = MyUtils::getSaveInt(_KeyForLimitCheck, 0);
+    LastSuccessLimit = MyUtils::getSaveInt(keyForLimitCheck, 0);
     int i = LastSuccessLimit;
     if (i >= totalReward) {
         say("NOTHING ELSE TO CHECK");
@@ -60,7 +60,7 @@ Task MyBugTest::checkRewards() {
         // The resume point moves only while this run has had no failure.
         if (failCount == 0) {
             say(label() + "\nNO FAIL | SAVE NEW SUCCESS LIMIT");
-            MyUtils::updateSaveInt(_KeyForLimitCheck, i);
+            MyUtils::updateSaveInt(keyForLimitCheck, i);
         }
         say("CHECKED: " + std::to_string(checkedCount) + " ||| OK: " + std::to_string(okCount) +
             " ||| Fail: " + std::to_string(failCount) + "\n\n" + failLog);

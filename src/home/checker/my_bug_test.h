@@ -17,7 +17,7 @@ public:
     Ref<ui::Text> txtLOG;
     int totalReward = 726;       // photo numbers 0 to 725
     int LastSuccessLimit = 0;    // the resume point read when a photo check starts
-    static inline const std::string _KeyForLimitCheck = "Last_Reward_Checked_Successfully";
+    static inline const std::string keyForLimitCheck = "Last_Reward_Checked_Successfully";
     static constexpr double kShortestSong = 10;  // seconds
     // The photos' folder; the bucket's "OstrelGame" / "DailyReward" unless set.
     std::optional<storage::Reference> rewardFolder;

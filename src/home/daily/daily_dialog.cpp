@@ -91,14 +91,14 @@ void buildMissionList(GameObject* container, DailyDisplay* dd) {
         ui::rectOf(frame)->setAnchor({0, 0.5f}).setPosition({78, 0});
         GameObject* icon = ui::makeImage(frame, "GameIcon", std::shared_ptr<render::Sprite>(), {104, 104});
         icon->get<ui::Image>()->raycastTarget = false;
-        dd->_GameIcons[i] = icon->get<ui::Image>();
-        dd->_IconPlay[i] = marker(line, "_IconPlay[" + std::to_string(i) + "]", t.palette.primary, "Sprites/triangle",
+        dd->gameIcons[i] = icon->get<ui::Image>();
+        dd->iconPlay[i] = marker(line, "_IconPlay[" + std::to_string(i) + "]", t.palette.primary, "Sprites/triangle",
                                   "Daily_Play");
-        dd->_IconCompletes[i] = marker(line, "_IconCompletes[" + std::to_string(i) + "]", t.palette.success,
+        dd->iconCompletes[i] = marker(line, "_IconCompletes[" + std::to_string(i) + "]", t.palette.success,
                                        "Sprites/star", "Daily_Photo");
     }
     closeButton(card, dd, 836);
-    dd->_DialogCTN = card;
+    dd->dialogCTN = card;
 }
 
 void buildPhotoView(GameObject* container, DailyDisplay* dd) {
@@ -114,7 +114,7 @@ void buildPhotoView(GameObject* container, DailyDisplay* dd) {
     at(frame, 0, 450);
     GameObject* waiting = label(frame, "_PhotoLoading", "Loading", TextStyle::Heading, {400, 0});
     waiting->get<ui::Text>()->color = t.palette.textMuted;
-    dd->_PhotoLoading = waiting;
+    dd->photoLoading = waiting;
     GameObject* photo = ui::makeImage(frame, "thePhoto", std::shared_ptr<render::Sprite>(), {452, 680});
     photo->get<ui::Image>()->preserveAspect = true;
     photo->get<ui::Image>()->raycastTarget = false;
@@ -129,7 +129,7 @@ void buildPhotoView(GameObject* container, DailyDisplay* dd) {
     localize(share, "Daily_Share");
     at(share, 145, 880);
     closeButton(card, dd, 1000);
-    dd->_RewardCTN = card;
+    dd->rewardCTN = card;
 }
 
 }  // namespace

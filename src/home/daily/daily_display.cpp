@@ -20,7 +20,7 @@ DailyMission* DailyDisplay::missions() {
     if (hControl && hControl->dmManager)
         dmControl = dynamic_cast<DailyMission*>(hControl->dmManager.get());
     else if (!dmControl)
-        dmControl = findService<DailyMission>(World::get().find(tempSave::_DailyMissionName));
+        dmControl = findService<DailyMission>(World::get().find(tempSave::dailyMissionName));
     return dmControl.get();
 }
 
@@ -28,17 +28,17 @@ void DailyDisplay::CallShowDialog() {
     if (!theStorage) theStorage = storage::root().child("OstrelGame").child("DailyReward");
     DailyMission* dm = missions();
     if (!dm || !dm->missionsAreReady) return;
-    show(_RewardCTN, false);
+    show(rewardCTN, false);
     for (int i = 0; i < DailyMission::amountOfMission; ++i) {
         const int game = dm->myMissionGameID[i];
-        const std::string title = game >= 0 && game < tempSave::kGameCount ? tempSave::_ListGameNames[game] : "";
+        const std::string title = game >= 0 && game < tempSave::kGameCount ? tempSave::listGameNames[game] : "";
         if (_txtMissions[i]) _txtMissions[i]->text = l10n::translate("Daily_Condi") + title;
-        if (_GameIcons[i]) _GameIcons[i]->sprite = Resources::load<render::Sprite>("Icons/game" + std::to_string(game));
+        if (gameIcons[i]) gameIcons[i]->sprite = Resources::load<render::Sprite>("Icons/game" + std::to_string(game));
         const bool done = dm->ThisMissionIsCompleted(i);
-        show(_IconPlay[i], !done);
-        show(_IconCompletes[i], done);
+        show(iconPlay[i], !done);
+        show(iconCompletes[i], done);
     }
-    show(_DialogCTN, true);
+    show(dialogCTN, true);
     show(myContainer, true);
 }
 
@@ -57,20 +57,20 @@ void DailyDisplay::ClickOnMission(int theOrder) {
         if (hControl) hControl->pickAGame(dm->myMissionGameID[theOrder]);
         return;
     }
-    show(_DialogCTN, false);
+    show(dialogCTN, false);
     if (thePhoto) thePhoto->gameObject().setActive(false);
     currentTexture.reset();
     currentBytes.clear();
     photoShown = false;
     currentFileName = "Ostrel Reward" + dm->todayString + std::to_string(theOrder) + ".jpg";
     currentLoading = dm->IDOfAReward(theOrder);
-    show(_RewardCTN, true);
+    show(rewardCTN, true);
     stopSequence(download_);
     download_ = startSequence(loadThePhoto());
 }
 
 Task DailyDisplay::loadThePhoto() {
-    show(_PhotoLoading, true);
+    show(photoLoading, true);
     if (!theStorage) theStorage = storage::root().child("OstrelGame").child("DailyReward");
     auto address = theStorage->child(currentLoading).getDownloadUrl();
     co_await waitFor(address);
@@ -88,7 +88,7 @@ Task DailyDisplay::loadThePhoto() {
     }
     currentTexture = texture;
     currentBytes = std::move(bytes);
-    show(_PhotoLoading, false);
+    show(photoLoading, false);
     if (thePhoto) {
         thePhoto->sprite = render::Sprite::whole(texture, currentLoading);
         thePhoto->gameObject().setActive(true);
@@ -97,7 +97,7 @@ Task DailyDisplay::loadThePhoto() {
 }
 
 void DailyDisplay::showDownloadError() {
-    show(_PhotoLoading, false);
+    show(photoLoading, false);
     Ref<DailyDisplay> self(this);
     utility::Dialogs::show("Cannot load the photo", "Please check your internet connection and try again!",
                            {"Try again", "Cancel"}, [self](int button) {

@@ -27,13 +27,13 @@ public:
     Ref<HomeControl> hControl;
     Ref<DailyMission> dmControl;   // taken from the home screen's service
     Ref<GameObject> myContainer;   // the whole dialog
-    Ref<GameObject> _DialogCTN;    // the mission list
-    Ref<GameObject> _RewardCTN;    // the photo view
+    Ref<GameObject> dialogCTN;    // the mission list
+    Ref<GameObject> rewardCTN;    // the photo view
     Ref<ui::Image> thePhoto;
-    Ref<GameObject> _PhotoLoading; // shown while the photo downloads
+    Ref<GameObject> photoLoading; // shown while the photo downloads
     std::array<Ref<ui::Text>, DailyMission::amountOfMission> _txtMissions;
-    std::array<Ref<GameObject>, DailyMission::amountOfMission> _IconPlay, _IconCompletes;
-    std::array<Ref<ui::Image>, DailyMission::amountOfMission> _GameIcons;
+    std::array<Ref<GameObject>, DailyMission::amountOfMission> iconPlay, iconCompletes;
+    std::array<Ref<ui::Image>, DailyMission::amountOfMission> gameIcons;
     Ref<ui::Text> hRemain;         // the badge on the home screen
     Ref<GameObject> hIndi;
     std::optional<storage::Reference> theStorage;  // "OstrelGame" / "DailyReward", made on first use
@@ -61,7 +61,7 @@ public:
         f.field("currentFileName", currentFileName);
         f.field("photoShown", photoShown);
         f.field("savedPath", savedPath);
-        f.refs(hControl, dmControl, myContainer, _DialogCTN, _RewardCTN, thePhoto, _PhotoLoading, _txtMissions, _IconPlay, _IconCompletes, _GameIcons, hRemain, hIndi);
+        f.refs(hControl, dmControl, myContainer, dialogCTN, rewardCTN, thePhoto, photoLoading, _txtMissions, iconPlay, iconCompletes, gameIcons, hRemain, hIndi);
     }
 
 private:

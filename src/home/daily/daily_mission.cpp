@@ -14,11 +14,11 @@ bool DailyMission::NewMissionsForToday() {
     myMissionGameID = {};
     myRewards = {};
     myCompletion = {};
-    if (MyUtils::GetSaveString(_KLastCreation, "20180000") == todayString) {
+    if (MyUtils::GetSaveString(kLastCreation, "20180000") == todayString) {
         for (int i = 0; i < amountOfMission; ++i) {
             const std::string n = std::to_string(i);
-            myMissionGameID[i] = MyUtils::getSaveInt(_KMissionGameIDs + n, 0);
-            myRewards[i] = MyUtils::GetSaveString(_KRewardsLink + n, "");
+            myMissionGameID[i] = MyUtils::getSaveInt(kMissionGameIDs + n, 0);
+            myRewards[i] = MyUtils::GetSaveString(kRewardsLink + n, "");
             myCompletion[i] = ThisMissionIsCompleted(i);
         }
         missionsAreReady = true;
@@ -30,21 +30,21 @@ bool DailyMission::NewMissionsForToday() {
     for (int i = 0; i < amountOfMission; ++i) {
         const std::string n = std::to_string(i);
         myMissionGameID[i] = avaiGameIDs[i];
-        MyUtils::updateSaveInt(_KMissionGameIDs + n, myMissionGameID[i]);
-        MyUtils::UpdateSaveString(_KRewardsLink + n, "");
+        MyUtils::updateSaveInt(kMissionGameIDs + n, myMissionGameID[i]);
+        MyUtils::UpdateSaveString(kRewardsLink + n, "");
         // A completion stored for this day belongs to the missions drawn
         // before (a clock moved back and forth): the new ones start open.
-        MyUtils::UpdateSaveString(_KLastCompletion + n, "20160000");
+        MyUtils::UpdateSaveString(kLastCompletion + n, "20160000");
         myCompletion[i] = false;
     }
-    MyUtils::UpdateSaveString(_KLastCreation, todayString);
+    MyUtils::UpdateSaveString(kLastCreation, todayString);
     missionsAreReady = true;
     return true;
 }
 
 bool DailyMission::ThisMissionIsCompleted(int order) const {
     if (!validOrder(order)) return false;
-    return MyUtils::GetSaveString(_KLastCompletion + std::to_string(order), "20160000") == todayString;
+    return MyUtils::GetSaveString(kLastCompletion + std::to_string(order), "20160000") == todayString;
 }
 
 bool DailyMission::AMissionCompleted(int gID) {
@@ -53,7 +53,7 @@ bool DailyMission::AMissionCompleted(int gID) {
         if (myMissionGameID[i] != gID) continue;
         if (ThisMissionIsCompleted(i)) return true;
         myCompletion[i] = true;
-        MyUtils::UpdateSaveString(_KLastCompletion + std::to_string(i), todayString);
+        MyUtils::UpdateSaveString(kLastCompletion + std::to_string(i), todayString);
         return true;
     }
     return false;
@@ -69,11 +69,11 @@ int DailyMission::RemainMissionNumb() const {
 std::string DailyMission::IDOfAReward(int rOrder) {
     if (!validOrder(rOrder)) return {};
     if (myRewards[rOrder].size() <= 1) {
-        int next = MyUtils::getSaveInt(_KLastReward, -1) + 1;
+        int next = MyUtils::getSaveInt(kLastReward, -1) + 1;
         if (next < 0 || next >= totalReward) next = 0;
-        MyUtils::updateSaveInt(_KLastReward, next);
+        MyUtils::updateSaveInt(kLastReward, next);
         myRewards[rOrder] = "bgr" + std::to_string(next) + ".jpg";
-        MyUtils::UpdateSaveString(_KRewardsLink + std::to_string(rOrder), myRewards[rOrder]);
+        MyUtils::UpdateSaveString(kRewardsLink + std::to_string(rOrder), myRewards[rOrder]);
     }
     return myRewards[rOrder];
 }

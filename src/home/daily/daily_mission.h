@@ -25,11 +25,11 @@ public:
     bool missionsAreReady = false;
 
     // Stored keys.
-    static inline const std::string _KLastCreation = "LastDayMissionsCreated";
-    static inline const std::string _KMissionGameIDs = "MissionGameID_";
-    static inline const std::string _KRewardsLink = "MissionReward";
-    static inline const std::string _KLastCompletion = "LastDayICompleted";
-    static inline const std::string _KLastReward = "TheLastRewardOrder";
+    static inline const std::string kLastCreation = "LastDayMissionsCreated";
+    static inline const std::string kMissionGameIDs = "MissionGameID_";
+    static inline const std::string kRewardsLink = "MissionReward";
+    static inline const std::string kLastCompletion = "LastDayICompleted";
+    static inline const std::string kLastReward = "TheLastRewardOrder";
 
     void CallInit() override;
     bool NewMissionsForToday() override;

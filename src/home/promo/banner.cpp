@@ -47,11 +47,11 @@ GameObject* buildBanner(GameObject* parent, const std::string& name) {
     noteText->get<ui::Text>()->color = t.palette.text;
 
     auto* ad = root->add<MyAd>();
-    ad->_BannerNews = news;
-    ad->_NewsThumb = thumb->get<ui::Image>();
-    ad->_NewsTitls = title->get<ui::Text>();
-    ad->_BannerGame = game->get<ui::Image>();
-    ad->_BannerNote = note;
+    ad->bannerNews = news;
+    ad->newsThumb = thumb->get<ui::Image>();
+    ad->newsTitls = title->get<ui::Text>();
+    ad->bannerGame = game->get<ui::Image>();
+    ad->bannerNote = note;
     news->setActive(false);
     game->setActive(false);
     note->setActive(false);

@@ -32,7 +32,7 @@ void MyAd::onEnable() {
 
 Task MyAd::askForItem() {
     co_await nextFrame();
-    if (GameObject* service = World::get().find(tempSave::_PromoObjectName))
+    if (GameObject* service = World::get().find(tempSave::promoObjectName))
         if (auto* promo = service->get<MyPromotion>()) promo->CallToShowPromotion(this);
 }
 
@@ -41,22 +41,22 @@ void MyAd::clear() {
     iHaveLink = false;
     shownKind = "none";
     catchTaps(gameObject(), false);
-    if (_BannerGame) show(&_BannerGame->gameObject(), false);
-    show(_BannerNews.get(), false);
-    show(_BannerNote.get(), false);
+    if (bannerGame) show(&bannerGame->gameObject(), false);
+    show(bannerNews.get(), false);
+    show(bannerNote.get(), false);
 }
 
 void MyAd::setNote(const std::string& text) {
-    if (!_BannerNote) return;
-    if (GameObject* t = _BannerNote->findDeep("Text"))
+    if (!bannerNote) return;
+    if (GameObject* t = bannerNote->findDeep("Text"))
         if (auto* label = t->get<ui::Text>()) label->text = text;
-    _BannerNote->setActive(true);
+    bannerNote->setActive(true);
 }
 
 void MyAd::ShowTheCross(std::shared_ptr<render::Sprite> thePhoto, const std::string& theLink) {
-    if (_BannerGame) {
-        showPicture(_BannerGame.get(), builtGame_, std::move(thePhoto));
-        _BannerGame->gameObject().setActive(true);
+    if (bannerGame) {
+        showPicture(bannerGame.get(), builtGame_, std::move(thePhoto));
+        bannerGame->gameObject().setActive(true);
     }
     setNote("FREE TAMBORIL GAME");
     myURL = theLink;
@@ -67,9 +67,9 @@ void MyAd::ShowTheCross(std::shared_ptr<render::Sprite> thePhoto, const std::str
 
 void MyAd::ShowTheNews(std::shared_ptr<render::Sprite> thePhoto, const std::string& theTit,
                        const std::string& theLink) {
-    show(_BannerNews.get(), true);
-    if (_NewsThumb) showPicture(_NewsThumb.get(), builtThumb_, std::move(thePhoto));
-    if (_NewsTitls) _NewsTitls->text = theTit;
+    show(bannerNews.get(), true);
+    if (newsThumb) showPicture(newsThumb.get(), builtThumb_, std::move(thePhoto));
+    if (newsTitls) newsTitls->text = theTit;
     setNote("TAMBORIL NEWS");
     myURL = theLink;
     iHaveLink = true;

@@ -15,11 +15,11 @@ namespace ostrel {
 
 class MyAd : public Behaviour<MyAd, "MyAd"> {
 public:
-    Ref<ui::Image> _BannerGame;    // the promotion picture
-    Ref<GameObject> _BannerNews;   // the news layout
-    Ref<ui::Image> _NewsThumb;
-    Ref<ui::Text> _NewsTitls;
-    Ref<GameObject> _BannerNote;   // the small label ("Text" inside)
+    Ref<ui::Image> bannerGame;    // the promotion picture
+    Ref<GameObject> bannerNews;   // the news layout
+    Ref<ui::Image> newsThumb;
+    Ref<ui::Text> newsTitls;
+    Ref<GameObject> bannerNote;   // the small label ("Text" inside)
     bool iHaveLink = false;
     std::string myURL;
 
@@ -38,7 +38,7 @@ public:
         f.field("myURL", myURL);
         f.field("iHaveLink", iHaveLink);
         f.field("shownKind", shownKind);
-        f.refs(_BannerGame, _BannerNews, _NewsThumb, _NewsTitls, _BannerNote);
+        f.refs(bannerGame, bannerNews, newsThumb, newsTitls, bannerNote);
     }
 
 private:

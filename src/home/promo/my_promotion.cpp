@@ -21,7 +21,7 @@ std::string member(const nlohmann::json& o, const char* key) {
 
 // Once a run: the service object lives across scenes.
 void MyPromotion::start() {
-    if (!tempSave::_AllGameAreUnlocked()) return;
+    if (!tempSave::allGameAreUnlocked()) return;
     startSequence(downloadNews());
     startSequence(downloadPromotions());
 }
@@ -36,17 +36,17 @@ Task MyPromotion::downloadNews() {
 void MyPromotion::takeNewsFeed(const std::string& rss) {
     auto items = net::parseRss(rss);
     if (!items) return;
-    _NewsTitles.clear();
-    _NewsLinks.clear();
-    _NewsThumbs.clear();
+    newsTitles.clear();
+    newsLinks.clear();
+    newsThumbs.clear();
     for (const auto& item : *items) {
-        _NewsTitles.push_back(promo::withoutSiteSuffix(item.title));
-        _NewsLinks.push_back(item.link);
-        _NewsThumbs.push_back(promo::thumbnailOf(item.description));
+        newsTitles.push_back(promo::withoutSiteSuffix(item.title));
+        newsLinks.push_back(item.link);
+        newsThumbs.push_back(promo::thumbnailOf(item.description));
     }
-    if (_NewsTitles.empty()) return;
-    _NewsPhotos.assign(_NewsTitles.size(), nullptr);
-    _ShowNewsCount = 0;
+    if (newsTitles.empty()) return;
+    newsPhotos.assign(newsTitles.size(), nullptr);
+    showNewsCount = 0;
     loadNewsPhoto();
     _initedNews = true;
 }
@@ -61,23 +61,23 @@ Task MyPromotion::downloadPromotions() {
 
 void MyPromotion::takePromotionList(const nlohmann::json& list) {
     if (!list.is_array()) return;
-    _CRAdCode.clear();
-    _CRThumbLink.clear();
-    _CRAndroid.clear();
-    _CRiOS.clear();
+    crAdCode.clear();
+    crThumbLink.clear();
+    crAndroid.clear();
+    cRiOS.clear();
     for (const auto& e : list) {
         if (!e.is_object()) continue;
-        _CRAdCode.push_back(member(e, "AdCode"));
-        _CRThumbLink.push_back(member(e, "ImageLink"));
-        _CRAndroid.push_back(member(e, "Android"));
-        _CRiOS.push_back(member(e, "iOS"));
+        crAdCode.push_back(member(e, "AdCode"));
+        crThumbLink.push_back(member(e, "ImageLink"));
+        crAndroid.push_back(member(e, "Android"));
+        cRiOS.push_back(member(e, "iOS"));
     }
     // An empty list has nothing to serve: it stays not ready.
-    if (_CRAdCode.empty()) return;
-    _CRPhotos.assign(_CRAdCode.size(), nullptr);
+    if (crAdCode.empty()) return;
+    crPhotos.assign(crAdCode.size(), nullptr);
     _initedCross = true;
-    _ShowCRCount = MyUtils::getSaveInt(_CRKeyShow, 0);
-    if (_ShowCRCount < 0 || _ShowCRCount >= int(_CRAdCode.size())) _ShowCRCount = 0;
+    showCRCount = MyUtils::getSaveInt(crKeyShow, 0);
+    if (showCRCount < 0 || showCRCount >= int(crAdCode.size())) showCRCount = 0;
     loadCrossPhoto();
 }
 
@@ -86,35 +86,35 @@ void MyPromotion::CallToShowPromotion(MyAd* theAd) {
     if (c > 0 && c % 3 == 0) {
         if (_initedCross) {
 #if defined(__ANDROID__)
-            const std::string& link = _CRAndroid[_ShowCRCount];
+            const std::string& link = crAndroid[showCRCount];
 #else
-            const std::string& link = _CRiOS[_ShowCRCount];
+            const std::string& link = cRiOS[showCRCount];
 #endif
-            if (theAd) theAd->ShowTheCross(_CRPhotos[_ShowCRCount], link);
-            _ShowCRCount = (_ShowCRCount + 1) % int(_CRAdCode.size());
-            MyUtils::updateSaveInt(_CRKeyShow, _ShowCRCount);
+            if (theAd) theAd->ShowTheCross(crPhotos[showCRCount], link);
+            showCRCount = (showCRCount + 1) % int(crAdCode.size());
+            MyUtils::updateSaveInt(crKeyShow, showCRCount);
             loadCrossPhoto();
         }
     } else if (_initedNews) {
-        const int i = _ShowNewsCount;
-        if (!_NewsTitles[i].empty() && !_NewsLinks[i].empty() && theAd)
-            theAd->ShowTheNews(_NewsPhotos[i], _NewsTitles[i], _NewsLinks[i]);
-        _ShowNewsCount = (_ShowNewsCount + 1) % int(_NewsTitles.size());
+        const int i = showNewsCount;
+        if (!newsTitles[i].empty() && !newsLinks[i].empty() && theAd)
+            theAd->ShowTheNews(newsPhotos[i], newsTitles[i], newsLinks[i]);
+        showNewsCount = (showNewsCount + 1) % int(newsTitles.size());
         loadNewsPhoto();
     }
     ++allShowCount;
 }
 
 void MyPromotion::loadNewsPhoto() {
-    _NewsPhotos[_ShowNewsCount] = nullptr;
-    const std::string& address = _NewsThumbs[_ShowNewsCount];
-    if (address.size() > 5) startSequence(loadPicture(address, true, _ShowNewsCount));
+    newsPhotos[showNewsCount] = nullptr;
+    const std::string& address = newsThumbs[showNewsCount];
+    if (address.size() > 5) startSequence(loadPicture(address, true, showNewsCount));
 }
 
 void MyPromotion::loadCrossPhoto() {
-    _CRPhotos[_ShowCRCount] = nullptr;
-    const std::string& address = _CRThumbLink[_ShowCRCount];
-    if (address.size() > 5) startSequence(loadPicture(address, false, _ShowCRCount));
+    crPhotos[showCRCount] = nullptr;
+    const std::string& address = crThumbLink[showCRCount];
+    if (address.size() > 5) startSequence(loadPicture(address, false, showCRCount));
 }
 
 Task MyPromotion::loadPicture(std::string address, bool news, int index) {
@@ -123,7 +123,7 @@ Task MyPromotion::loadPicture(std::string address, bool news, int index) {
     if (!picture->succeeded()) co_return;
     auto texture = render::Texture::fromBytes(std::vector<uint8_t>(picture->bytes().begin(), picture->bytes().end()));
     if (!texture) co_return;
-    auto& slots = news ? _NewsPhotos : _CRPhotos;
+    auto& slots = news ? newsPhotos : crPhotos;
     if (index < int(slots.size())) slots[index] = render::Sprite::whole(texture, address);
 }
 

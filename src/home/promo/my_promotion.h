@@ -21,16 +21,16 @@ class MyAd;
 class MyPromotion : public Behaviour<MyPromotion, "MyPromotion"> {
 public:
     int allShowCount = 0;
-    std::vector<std::string> _NewsTitles, _NewsLinks, _NewsThumbs;
-    std::vector<std::shared_ptr<render::Sprite>> _NewsPhotos;
-    int _ShowNewsCount = 0;
+    std::vector<std::string> newsTitles, newsLinks, newsThumbs;
+    std::vector<std::shared_ptr<render::Sprite>> newsPhotos;
+    int showNewsCount = 0;
     bool _initedNews = false;
-    std::vector<std::string> _CRAdCode, _CRThumbLink, _CRAndroid, _CRiOS;
-    std::vector<std::shared_ptr<render::Sprite>> _CRPhotos;
-    int _ShowCRCount = 0;
+    std::vector<std::string> crAdCode, crThumbLink, crAndroid, cRiOS;
+    std::vector<std::shared_ptr<render::Sprite>> crPhotos;
+    int showCRCount = 0;
     bool _initedCross = false;
     std::string mySelf = "ostrelzori";
-    static inline const std::string _CRKeyShow = "CrossPromotionShowCount";
+    static inline const std::string crKeyShow = "CrossPromotionShowCount";
     void start() override;
 
     // Serves the next item into a banner.
@@ -43,11 +43,11 @@ public:
 
     template <class F>
     void fields(F& f) {
-        f.computed("newsCount", [this] { return std::to_string(_NewsTitles.size()); });
-        f.computed("crossCount", [this] { return std::to_string(_CRAdCode.size()); });
+        f.computed("newsCount", [this] { return std::to_string(newsTitles.size()); });
+        f.computed("crossCount", [this] { return std::to_string(crAdCode.size()); });
         f.field("allShowCount", allShowCount);
-        f.field("_ShowNewsCount", _ShowNewsCount);
-        f.field("_ShowCRCount", _ShowCRCount);
+        f.field("_ShowNewsCount", showNewsCount);
+        f.field("_ShowCRCount", showCRCount);
         f.field("_initedNews", _initedNews);
         f.field("_initedCross", _initedCross);
     }

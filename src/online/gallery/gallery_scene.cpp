@@ -57,7 +57,7 @@ GLRItem* buildSlot(GameObject* grid, GLRControl* gc, int k) {
 void buildGrid(GameObject* canvas, GLRControl* gc) {
     GameObject* panel = GameObject::create("_CTNGallery", canvas);
     rectOf(panel)->stretch(0, 124, 0, 0);
-    gc->_CTNGallery = panel;
+    gc->ctnGallery = panel;
 
     std::vector<std::string> none;
     Ref<GLRControl> self(gc);
@@ -77,14 +77,14 @@ void buildGrid(GameObject* canvas, GLRControl* gc) {
     g->constraint = GridLayout::Constraint::FixedColumnCount;
     g->constraintCount = kColumns;
     g->childAlignment = TextAnchor::UpperCenter;
-    for (int k = 0; k < GLRControl::iAmountPerPage; ++k) gc->_GITems[std::size_t(k)] = buildSlot(grid, gc, k);
+    for (int k = 0; k < GLRControl::iAmountPerPage; ++k) gc->giTems[std::size_t(k)] = buildSlot(grid, gc, k);
 }
 
 void buildPhotoView(GameObject* canvas, GLRControl* gc) {
     const Palette& p = theme().palette;
     GameObject* dim = makePanel(canvas, "_CTNPhoto", {0, 0}, PanelStyle::Overlay);
     dim->get<Image>()->color = {0.05f, 0.03f, 0.12f, 0.94f};
-    gc->_CTNPhoto = dim;
+    gc->ctnPhoto = dim;
     Ref<GLRControl> self(gc);
     auto call = [self](void (GLRControl::*op)()) {
         return [self, op] {
@@ -95,9 +95,9 @@ void buildPhotoView(GameObject* canvas, GLRControl* gc) {
     GameObject* photo = makeImage(dim, "_FullPhoto", Color{1, 1, 1, 0}, {648, 486});
     rectOf(photo)->setPosition({0, 40});
     photo->get<Image>()->raycastTarget = false;
-    gc->_FullPhoto = photo->get<Image>();
-    gc->_LDSign = online::makeLoadingRing(dim, "_LDSign", 96);
-    rectOf(gc->_LDSign.get())->setPosition({0, 40});
+    gc->fullPhoto = photo->get<Image>();
+    gc->ldSign = online::makeLoadingRing(dim, "_LDSign", 96);
+    rectOf(gc->ldSign.get())->setPosition({0, 40});
 
     GameObject* close = makeButton(dim, "ClickCloseFullPhoto()", "Close", call(&GLRControl::ClickCloseFullPhoto),
                                    ButtonStyle::Ghost, {180, 76});
@@ -112,8 +112,8 @@ void buildPhotoView(GameObject* canvas, GLRControl* gc) {
         rectOf(b)->setAnchor({next ? 1.f : 0.f, 0}).setPivot({next ? 1.f : 0.f, 0}).setPosition({next ? -24.f : 24.f, 60});
         return b;
     };
-    gc->_BTNPrev = jump(false);
-    gc->_BTNNext = jump(true);
+    gc->btnPrev = jump(false);
+    gc->btnNext = jump(true);
 
     GameObject* save = makeButton(dim, "ClickDownloadPhoto()", "", call(&GLRControl::ClickDownloadPhoto),
                                   ButtonStyle::Accent, {220, 96});
@@ -126,8 +126,8 @@ void buildPhotoView(GameObject* canvas, GLRControl* gc) {
     GameObject* cost = makeText(save, "_CostDisplay", "", TextStyle::Button, {56, 60}, TextAnchor::MiddleLeft);
     boldLabel(cost, p.text);
     rectOf(cost)->setAnchor({1, 0.5f}).setPosition({-24, 0});
-    gc->_CostDisplay = cost->get<Text>();
-    gc->_BTNSave = save;
+    gc->costDisplay = cost->get<Text>();
+    gc->btnSave = save;
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void buildGalleryScene() {
 
     GameObject* loading = makePanel(canvas, "_Loading", {0, 0}, PanelStyle::Overlay);
     makeText(loading, "Text", "Loading...", TextStyle::Heading, {440, 120});
-    gc->_Loading = loading;
+    gc->loading = loading;
     // The wallet's coin dialog stays above the scene's panels.
     if (GameObject* dialog = canvas->find("_DialogCollect")) dialog->setSiblingIndex(canvas->children().size() - 1);
 }

@@ -26,8 +26,8 @@ void GLRControl::awake() {
 std::string GLRControl::pageOptions() const { return std::to_string(pDropdown ? pDropdown->options.size() : 0); }
 
 std::string GLRControl::fullPhotoSide(int axis) const {
-    if (!_FullPhoto) return "0";
-    Vec2 size = ui::rectOf(&_FullPhoto->gameObject())->size();
+    if (!fullPhoto) return "0";
+    Vec2 size = ui::rectOf(&fullPhoto->gameObject())->size();
     return std::to_string(int((axis == 0 ? size.x : size.y) + 0.5f));
 }
 
@@ -40,21 +40,21 @@ void GLRControl::start() {
 
 void GLRControl::SetUp() {
     for (int i = 0; i < iAmountPerPage; ++i)
-        if (GLRItem* item = _GITems[std::size_t(i)].get()) {
+        if (GLRItem* item = giTems[std::size_t(i)].get()) {
             item->myIDInGallery = i;
             item->theControl = this;
         }
     wForFullPhoto = render::Display::canvasSize().x * 0.9f;
-    if (_CostDisplay) _CostDisplay->text = std::to_string(_CostDownload);
+    if (costDisplay) costDisplay->text = std::to_string(costDownload);
     if (FlowerManager* fm = fManager.get()) fm->CheckCollect();
 
     GalleryList list = readGalleryList();
-    _PLinks.clear();
-    _PThumbs.clear();
-    for (const auto& a : list.photos) _PLinks.push_back(a.empty() ? a : services::webPhoto(a));
-    for (const auto& a : list.thumbnails) _PThumbs.push_back(a.empty() ? a : services::webPhoto(a));
-    totalPhotoOnline = int(_PLinks.size());
-    for (auto* p : {&_Loading, &_CTNGallery, &_CTNPhoto})
+    pLinks.clear();
+    pThumbs.clear();
+    for (const auto& a : list.photos) pLinks.push_back(a.empty() ? a : services::webPhoto(a));
+    for (const auto& a : list.thumbnails) pThumbs.push_back(a.empty() ? a : services::webPhoto(a));
+    totalPhotoOnline = int(pLinks.size());
+    for (auto* p : {&loading, &ctnGallery, &ctnPhoto})
         if (GameObject* o = p->get()) o->setActive(false);
 }
 
@@ -66,11 +66,11 @@ void GLRControl::SetUpPages() {
         d->options.clear();
         for (int p = 1; p <= totalPages; ++p) d->options.push_back("Page " + std::to_string(p));
     }
-    _LoadedThumbs.assign(std::size_t(totalPhotoOnline), nullptr);
-    _LoadedPhoto.assign(std::size_t(totalPhotoOnline), nullptr);
+    loadedThumbs.assign(std::size_t(totalPhotoOnline), nullptr);
+    loadedPhoto.assign(std::size_t(totalPhotoOnline), nullptr);
     photoBytes_.assign(std::size_t(totalPhotoOnline), std::string());
-    if (_Loading) _Loading->setActive(false);
-    if (_CTNGallery) _CTNGallery->setActive(true);
+    if (loading) loading->setActive(false);
+    if (ctnGallery) ctnGallery->setActive(true);
     if (ui::Dropdown* d = pDropdown.get())
         d->setValue(0, false);
     LoadANewPage();
@@ -81,20 +81,20 @@ void GLRControl::LoadANewPage() {
     for (int i = 0; i < iAmountPerPage; ++i) {
         int id = photoIdAt(totalPhotoOnline, iAmountPerPage, page, i);
         pIDOfCurrentPage[std::size_t(i)] = id;
-        GLRItem* item = _GITems[std::size_t(i)].get();
+        GLRItem* item = giTems[std::size_t(i)].get();
         if (!item) continue;
-        std::string link = id >= 0 && id < int(_PThumbs.size()) ? _PThumbs[std::size_t(id)] : std::string();
+        std::string link = id >= 0 && id < int(pThumbs.size()) ? pThumbs[std::size_t(id)] : std::string();
         if (id >= 0) item->gameObject().setActive(true);
         item->CallLoadThumbnail(id, link);
     }
 }
 
 std::shared_ptr<render::Texture> GLRControl::thumbnailOf(int id) const {
-    return id >= 0 && id < int(_LoadedThumbs.size()) ? _LoadedThumbs[std::size_t(id)] : nullptr;
+    return id >= 0 && id < int(loadedThumbs.size()) ? loadedThumbs[std::size_t(id)] : nullptr;
 }
 
 void GLRControl::keepThumbnail(int id, std::shared_ptr<render::Texture> tex) {
-    if (id >= 0 && id < int(_LoadedThumbs.size())) _LoadedThumbs[std::size_t(id)] = std::move(tex);
+    if (id >= 0 && id < int(loadedThumbs.size())) loadedThumbs[std::size_t(id)] = std::move(tex);
 }
 
 // ---- The large view ----
@@ -104,19 +104,19 @@ void GLRControl::AnItemClicked(int iid) { openPhoto(iid); }
 void GLRControl::openPhoto(int slot) {
     if (slot < 0 || slot >= iAmountPerPage) return;
     stopPhotoLoad();
-    _CurrentFullPhotoOrder = slot;
-    online::clearImage(_FullPhoto.get());
-    if (_LDSign) _LDSign->setActive(true);
-    if (_BTNSave) _BTNSave->setActive(false);  // offered once the photo is there
-    GLRItem* next = slot + 1 < iAmountPerPage ? _GITems[std::size_t(slot + 1)].get() : nullptr;
-    if (_BTNNext) _BTNNext->setActive(next && next->gameObject().activeSelf());
-    if (_BTNPrev) _BTNPrev->setActive(slot > 0);
-    if (_CTNPhoto) _CTNPhoto->setActive(true);
+    currentFullPhotoOrder = slot;
+    online::clearImage(fullPhoto.get());
+    if (ldSign) ldSign->setActive(true);
+    if (btnSave) btnSave->setActive(false);  // offered once the photo is there
+    GLRItem* next = slot + 1 < iAmountPerPage ? giTems[std::size_t(slot + 1)].get() : nullptr;
+    if (btnNext) btnNext->setActive(next && next->gameObject().activeSelf());
+    if (btnPrev) btnPrev->setActive(slot > 0);
+    if (ctnPhoto) ctnPhoto->setActive(true);
 
     int id = pIDOfCurrentPage[std::size_t(slot)];
-    _IDOfDisplayingFullPhoto = id;
+    idOfDisplayingFullPhoto = id;
     if (!validId(id)) return;
-    if (auto cached = _LoadedPhoto[std::size_t(id)]) {
+    if (auto cached = loadedPhoto[std::size_t(id)]) {
         showFullPhoto(cached);
         return;
     }
@@ -124,7 +124,7 @@ void GLRControl::openPhoto(int slot) {
 }
 
 Task GLRControl::loadPhoto(int id) {
-    photoRequest_ = net::getImage(_PLinks[std::size_t(id)]);
+    photoRequest_ = net::getImage(pLinks[std::size_t(id)]);
     auto req = photoRequest_;
     co_await waitFor(req);
     photoRequest_.reset();
@@ -134,21 +134,21 @@ Task GLRControl::loadPhoto(int id) {
         showNetworkError();
         co_return;
     }
-    _LoadedPhoto[std::size_t(id)] = tex;
+    loadedPhoto[std::size_t(id)] = tex;
     photoBytes_[std::size_t(id)] = std::string(req->text());
     // Only the photo still open is shown; one that arrives after the player
     // moved on stays in the cache.
-    if (id == _IDOfDisplayingFullPhoto && _CTNPhoto && _CTNPhoto->activeSelf()) showFullPhoto(tex);
+    if (id == idOfDisplayingFullPhoto && ctnPhoto && ctnPhoto->activeSelf()) showFullPhoto(tex);
 }
 
 void GLRControl::showFullPhoto(const std::shared_ptr<render::Texture>& tex) {
-    ui::Image* img = _FullPhoto.get();
+    ui::Image* img = fullPhoto.get();
     if (!img || !tex || tex->width() <= 0) return;
     online::showWhole(img, tex);
     ui::rectOf(&img->gameObject())
         ->setSize({wForFullPhoto, wForFullPhoto * float(tex->height()) / float(tex->width())});
-    if (_LDSign) _LDSign->setActive(false);
-    if (_BTNSave) _BTNSave->setActive(true);
+    if (ldSign) ldSign->setActive(false);
+    if (btnSave) btnSave->setActive(true);
 }
 
 void GLRControl::stopPhotoLoad() {
@@ -159,17 +159,17 @@ void GLRControl::stopPhotoLoad() {
 }
 
 void GLRControl::ClickJumpToOtherPhoto(bool toNext) {
-    int slot = _CurrentFullPhotoOrder + (toNext ? 1 : -1);
+    int slot = currentFullPhotoOrder + (toNext ? 1 : -1);
     if (slot < 0 || slot >= iAmountPerPage) return;
-    GLRItem* item = _GITems[std::size_t(slot)].get();
+    GLRItem* item = giTems[std::size_t(slot)].get();
     if (!item || !item->gameObject().activeSelf()) return;
     openPhoto(slot);
 }
 
 void GLRControl::ClickCloseFullPhoto() {
     stopPhotoLoad();
-    _IDOfDisplayingFullPhoto = -1;
-    if (_CTNPhoto) _CTNPhoto->setActive(false);
+    idOfDisplayingFullPhoto = -1;
+    if (ctnPhoto) ctnPhoto->setActive(false);
 }
 
 void GLRControl::showNetworkError() {
@@ -189,10 +189,10 @@ void GLRControl::showNetworkError() {
 // ---- Saving ----
 
 void GLRControl::ClickDownloadPhoto() {
-    int id = _IDOfDisplayingFullPhoto;
-    if (!validId(id) || !_LoadedPhoto[std::size_t(id)]) return;  // nothing to save yet
+    int id = idOfDisplayingFullPhoto;
+    if (!validId(id) || !loadedPhoto[std::size_t(id)]) return;  // nothing to save yet
     FlowerManager* fm = fManager.get();
-    if (!fm || !fm->SpendCash(_CostDownload)) return;
+    if (!fm || !fm->SpendCash(costDownload)) return;
     const std::string& bytes = photoBytes_[std::size_t(id)];
     auto saved = utility::saveBytesToGallery(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
                                              "Ostrel " + std::to_string(id) + ".jpg");
@@ -205,7 +205,7 @@ void GLRControl::ClickDownloadPhoto() {
 }
 
 void GLRControl::QuitToHome() {
-    for (auto& item : _GITems)
+    for (auto& item : giTems)
         if (GLRItem* i = item.get()) i->StopLoading();
     stopPhotoLoad();
     MyUtils::toHome();

@@ -28,24 +28,24 @@ class GLRItem;
 class GLRControl : public Behaviour<GLRControl, "GLRControl"> {
 public:
     static constexpr int iAmountPerPage = 18;
-    static constexpr int _CostDownload = 15;
+    static constexpr int costDownload = 15;
 
     int totalPhotoOnline = 448;  // the list's line count once read
     int totalPages = 0;
-    std::vector<std::string> _PLinks, _PThumbs;
-    std::vector<std::shared_ptr<render::Texture>> _LoadedThumbs, _LoadedPhoto;
+    std::vector<std::string> pLinks, pThumbs;
+    std::vector<std::shared_ptr<render::Texture>> loadedThumbs, loadedPhoto;
     std::array<int, iAmountPerPage> pIDOfCurrentPage{};
-    int _CurrentFullPhotoOrder = -1;
-    int _IDOfDisplayingFullPhoto = -1;
+    int currentFullPhotoOrder = -1;
+    int idOfDisplayingFullPhoto = -1;
     float wForFullPhoto = 0;
 
     // Scene references.
-    std::array<Ref<GLRItem>, iAmountPerPage> _GITems;
+    std::array<Ref<GLRItem>, iAmountPerPage> giTems;
     Ref<ui::Dropdown> pDropdown;
-    Ref<GameObject> _Loading, _CTNGallery, _CTNPhoto;
-    Ref<ui::Image> _FullPhoto;
-    Ref<GameObject> _LDSign, _BTNNext, _BTNPrev, _BTNSave;
-    Ref<ui::Text> _CostDisplay;
+    Ref<GameObject> loading, ctnGallery, ctnPhoto;
+    Ref<ui::Image> fullPhoto;
+    Ref<GameObject> ldSign, btnNext, btnPrev, btnSave;
+    Ref<ui::Text> costDisplay;
     Ref<FlowerManager> fManager;
 
     void awake() override;
@@ -66,14 +66,14 @@ public:
     void fields(F& f) {
         f.field("totalPhotoOnline", totalPhotoOnline);
         f.field("totalPages", totalPages);
-        f.field("_CurrentFullPhotoOrder", _CurrentFullPhotoOrder);
-        f.field("_IDOfDisplayingFullPhoto", _IDOfDisplayingFullPhoto);
+        f.field("_CurrentFullPhotoOrder", currentFullPhotoOrder);
+        f.field("_IDOfDisplayingFullPhoto", idOfDisplayingFullPhoto);
         f.field("wForFullPhoto", wForFullPhoto);
         f.computed("pageOptions", [this] { return pageOptions(); });
         f.computed("fullPhotoWidth", [this] { return fullPhotoSide(0); });
         f.computed("fullPhotoHeight", [this] { return fullPhotoSide(1); });
-        f.refs(_GITems, pDropdown, _Loading, _CTNGallery, _CTNPhoto, _FullPhoto, _LDSign, _BTNNext, _BTNPrev,
-               _BTNSave, _CostDisplay, fManager);
+        f.refs(giTems, pDropdown, loading, ctnGallery, ctnPhoto, fullPhoto, ldSign, btnNext, btnPrev,
+               btnSave, costDisplay, fManager);
     }
 
 private:
@@ -86,7 +86,7 @@ private:
     void showFullPhoto(const std::shared_ptr<render::Texture>& tex);
     void stopPhotoLoad();
     void showNetworkError();
-    bool validId(int id) const { return id >= 0 && id < int(_LoadedPhoto.size()); }
+    bool validId(int id) const { return id >= 0 && id < int(loadedPhoto.size()); }
 
     SequenceId photoSeq_ = 0;
     net::RequestPtr photoRequest_;

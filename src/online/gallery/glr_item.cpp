@@ -34,13 +34,13 @@ void GLRItem::StopLoading() {
 void GLRItem::CallLoadThumbnail(int thePID, const std::string& theLink) {
     StopLoading();
     if (theLink.empty()) {
-        _LoadingPhotoID = -1;
-        _LoadingThumbLink.clear();
+        loadingPhotoID = -1;
+        loadingThumbLink.clear();
         gameObject().setActive(false);
         return;
     }
-    _LoadingPhotoID = thePID;
-    _LoadingThumbLink = theLink;
+    loadingPhotoID = thePID;
+    loadingThumbLink = theLink;
     online::clearImage(theThumbnail.get());
     if (myLoadingSign) myLoadingSign->setActive(true);
     GLRControl* c = theControl.get();
@@ -61,7 +61,7 @@ Task GLRItem::loadThumbnail(int pid, std::string link) {
     auto tex = online::textureOf(*req);
     if (!tex) {
         // The loading sign stays; a tap still opens the photo itself.
-        MyUtils::_DebugOnEditor("gallery: no thumbnail from " + link);
+        MyUtils::debugOnEditor("gallery: no thumbnail from " + link);
         co_return;
     }
     if (GLRControl* c = theControl.get()) c->keepThumbnail(pid, tex);

@@ -22,8 +22,8 @@ class GLRItem : public Behaviour<GLRItem, "GLRItem"> {
 public:
     Ref<GLRControl> theControl;
     int myIDInGallery = 0;      // slot 0..17
-    int _LoadingPhotoID = -1;   // the photo id it shows
-    std::string _LoadingThumbLink;
+    int loadingPhotoID = -1;   // the photo id it shows
+    std::string loadingThumbLink;
     Ref<ui::Image> theThumbnail;
     Ref<GameObject> myLoadingSign;
     bool runningLoadPhoto = false;  // a thumbnail download runs
@@ -40,8 +40,8 @@ public:
     template <class F>
     void fields(F& f) {
         f.field("myIDInGallery", myIDInGallery);
-        f.field("_LoadingPhotoID", _LoadingPhotoID);
-        f.field("_LoadingThumbLink", _LoadingThumbLink);
+        f.field("_LoadingPhotoID", loadingPhotoID);
+        f.field("_LoadingThumbLink", loadingThumbLink);
         f.field("runningLoadPhoto", runningLoadPhoto);
         f.computed("thumbWidth", [this] { return thumbSide(0); });
         f.computed("thumbHeight", [this] { return thumbSide(1); });

@@ -10,10 +10,10 @@
 
 namespace ostrel::vibe {
 
-const std::array<const char*, kSignCount> _NamesOfSigns = {
+const std::array<const char*, kSignCount> namesOfSigns = {
     "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-const std::array<const char*, kSignCount> _BirthOfSigns = {
+const std::array<const char*, kSignCount> birthOfSigns = {
     "March 21 - April 19",     "April 20 - May 20",       "May 21 - June 20",
     "June 21 - July 22",       "July 23 - August 22",     "August 23 - September 22",
     "September 23 - October 22", "October 23 - November 21", "November 22 - December 21",
@@ -86,7 +86,7 @@ bool breaksLine(const std::string& tag) {
 int IDOfZodiacByTittle(const std::string& title) {
     std::string t = lower(title);
     for (int i = 0; i < kSignCount; ++i)
-        if (t.find(lower(_NamesOfSigns[std::size_t(i)])) != std::string::npos) return i;
+        if (t.find(lower(namesOfSigns[std::size_t(i)])) != std::string::npos) return i;
     return 0;
 }
 

@@ -9,8 +9,8 @@
 namespace ostrel::vibe {
 
 inline constexpr int kSignCount = 12;
-extern const std::array<const char*, kSignCount> _NamesOfSigns;
-extern const std::array<const char*, kSignCount> _BirthOfSigns;
+extern const std::array<const char*, kSignCount> namesOfSigns;
+extern const std::array<const char*, kSignCount> birthOfSigns;
 
 // The first sign, in table order, whose name occurs in the title (both in
 // lower case); Aries (0) when none does.

@@ -21,14 +21,14 @@ bool VibeHoroscopr::downloading() const { return downloadSeq_ && sequenceRunning
 
 void VibeHoroscopr::CallToShow() {
     if (myContainer) myContainer->setActive(true);
-    for (auto* p : {&_CTNLoading, &_CTNPick, &_CTNResult})
+    for (auto* p : {&ctnLoading, &ctnPick, &ctnResult})
         if (GameObject* o = p->get()) o->setActive(false);
     if (infoLoaded) {
         showGrid();
         return;
     }
-    if (_CTNLoading) _CTNLoading->setActive(true);
-    if (_LoadFailed) _LoadFailed->setActive(false);
+    if (ctnLoading) ctnLoading->setActive(true);
+    if (loadFailed) loadFailed->setActive(false);
     // A second opening while the feed comes waits for the same download.
     if (!downloading()) downloadSeq_ = startSequence(download());
 }
@@ -43,42 +43,42 @@ Task VibeHoroscopr::download() {
     auto texts = req->succeeded() ? readHoroscopes(req->text()) : std::nullopt;
     if (!texts) {
         // The loading panel stays; the next opening downloads again.
-        if (_LoadFailed) _LoadFailed->setActive(true);
+        if (loadFailed) loadFailed->setActive(true);
         co_return;
     }
-    _Prophets = std::move(*texts);
+    prophets = std::move(*texts);
     infoLoaded = true;
-    if (_CTNLoading) _CTNLoading->setActive(false);
+    if (ctnLoading) ctnLoading->setActive(false);
     for (int i = 0; i < kSignCount; ++i) {
-        GameObject* item = _HITems[std::size_t(i)].get();
+        GameObject* item = hiTems[std::size_t(i)].get();
         if (!item) continue;
-        if (auto* img = item->get<ui::Image>(); img && _ZodiacSigns[std::size_t(i)]) {
-            img->sprite = _ZodiacSigns[std::size_t(i)];
+        if (auto* img = item->get<ui::Image>(); img && zodiacSigns[std::size_t(i)]) {
+            img->sprite = zodiacSigns[std::size_t(i)];
             img->color = {1, 1, 1, 1};
         }
         if (GameObject* label = item->child(0))
-            if (auto* t = label->get<ui::Text>()) t->text = _NamesOfSigns[std::size_t(i)];
+            if (auto* t = label->get<ui::Text>()) t->text = namesOfSigns[std::size_t(i)];
     }
     showGrid();
 }
 
 void VibeHoroscopr::showGrid() {
-    if (_CTNResult) _CTNResult->setActive(false);
-    if (_CTNPick) _CTNPick->setActive(true);
+    if (ctnResult) ctnResult->setActive(false);
+    if (ctnPick) ctnPick->setActive(true);
 }
 
 void VibeHoroscopr::ItemPicked(int hid) {
     if (hid < 0 || hid >= kSignCount || !infoLoaded) return;
     auto k = std::size_t(hid);
-    if (_CTNPick) _CTNPick->setActive(false);
-    if (_CTNResult) _CTNResult->setActive(true);
-    if (ui::Image* logo = _ZLogo.get()) {
-        logo->sprite = _ZodiacSigns[k];
-        logo->color = {1, 1, 1, _ZodiacSigns[k] ? 1.f : 0.f};
+    if (ctnPick) ctnPick->setActive(false);
+    if (ctnResult) ctnResult->setActive(true);
+    if (ui::Image* logo = zLogo.get()) {
+        logo->sprite = zodiacSigns[k];
+        logo->color = {1, 1, 1, zodiacSigns[k] ? 1.f : 0.f};
     }
-    if (_ZName) _ZName->text = _NamesOfSigns[k];
-    if (_ZBirth) _ZBirth->text = _BirthOfSigns[k];
-    if (_ZContent) _ZContent->text = _Prophets[k];
+    if (zName) zName->text = namesOfSigns[k];
+    if (zBirth) zBirth->text = birthOfSigns[k];
+    if (zContent) zContent->text = prophets[k];
 }
 
 void VibeHoroscopr::ClickBackToSigns() {

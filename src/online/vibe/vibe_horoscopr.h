@@ -22,14 +22,14 @@ namespace ostrel::vibe {
 class VibeHoroscopr : public Behaviour<VibeHoroscopr, "VibeHoroscopr"> {
 public:
     Ref<GameObject> myContainer;
-    Ref<GameObject> _CTNLoading, _CTNPick, _CTNResult;
-    std::array<Ref<GameObject>, kSignCount> _HITems;  // an image with a label as its first child
-    std::array<std::shared_ptr<render::Sprite>, kSignCount> _ZodiacSigns;
-    Ref<ui::Image> _ZLogo;
-    Ref<ui::Text> _ZName, _ZBirth, _ZContent;
+    Ref<GameObject> ctnLoading, ctnPick, ctnResult;
+    std::array<Ref<GameObject>, kSignCount> hiTems;  // an image with a label as its first child
+    std::array<std::shared_ptr<render::Sprite>, kSignCount> zodiacSigns;
+    Ref<ui::Image> zLogo;
+    Ref<ui::Text> zName, zBirth, zContent;
     // On the loading panel: what went wrong, and a button to try again.
-    Ref<GameObject> _LoadFailed;
-    std::array<std::string, kSignCount> _Prophets;
+    Ref<GameObject> loadFailed;
+    std::array<std::string, kSignCount> prophets;
     bool infoLoaded = false;
     std::string feedLink;  // default: the services' horoscope feed
 
@@ -49,8 +49,8 @@ public:
         f.field("feedLink", feedLink);
         f.computed("downloading", [this] { return std::string(downloading() ? "true" : "false"); });
         f.computed("downloads", [this] { return std::to_string(downloads_); });
-        f.refs(myContainer, _CTNLoading, _CTNPick, _CTNResult, _HITems, _ZLogo, _ZName, _ZBirth, _ZContent,
-               _LoadFailed);
+        f.refs(myContainer, ctnLoading, ctnPick, ctnResult, hiTems, zLogo, zName, zBirth, zContent,
+               loadFailed);
     }
 
 private:

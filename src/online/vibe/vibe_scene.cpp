@@ -92,16 +92,16 @@ void buildMenu(GameObject* canvas, VibeHoroscopr* hs, VibeWebtoon* wt) {
         card->get<Image>()->shadowOffset = 6;
         card->get<Image>()->shadowColor = p.shadow;
         placeTop(card, 0, 540 + 240 * float(k));
-        GameObject* logo = makeImage(card, "Logo", wt->_LogoOfToon[std::size_t(k)], {180, 180});
+        GameObject* logo = makeImage(card, "Logo", wt->logoOfToon[std::size_t(k)], {180, 180});
         logo->get<Image>()->raycastTarget = false;
         rectOf(logo)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({20, 0});
         GameObject* title = card->find("Text");
         rectOf(title)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({220, 26}).setSize({420, 70});
         auto* tt = title->get<Text>();
-        tt->text = wt->_NameOfToon[std::size_t(k)];
+        tt->text = wt->nameOfToon[std::size_t(k)];
         tt->color = p.text;
         tt->alignment = TextAnchor::MiddleLeft;
-        GameObject* chapters = makeText(card, "Chapters", std::to_string(_NumbOfChaps[std::size_t(k)]) + " chapters",
+        GameObject* chapters = makeText(card, "Chapters", std::to_string(numbOfChaps[std::size_t(k)]) + " chapters",
                                         TextStyle::Caption, {420, 40}, TextAnchor::MiddleLeft);
         chapters->get<Text>()->color = p.textMuted;
         rectOf(chapters)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({220, -36});
@@ -122,7 +122,7 @@ void buildHoroscope(GameObject* canvas, VibeHoroscopr* hs) {
 
     GameObject* loading = GameObject::create("_CTNLoading", box);
     rectOf(loading)->stretch(0, 140, 0, 0);
-    hs->_CTNLoading = loading;
+    hs->ctnLoading = loading;
     placeCentre(online::makeLoadingRing(loading, "Spinner", 110), 360);
     placeTop(makeText(loading, "Text", "Reading the stars...", TextStyle::Heading, {600, 70}), 0, 440);
     // Over the busy signs once the download has failed.
@@ -136,11 +136,11 @@ void buildHoroscope(GameObject* canvas, VibeHoroscopr* hs) {
     placeTop(makeButton(failed, "_BTNRetry", "Try again", [h] {
         if (h) h->CallToShow();
     }, ButtonStyle::Primary, {320, 96}), 0, 500);
-    hs->_LoadFailed = failed;
+    hs->loadFailed = failed;
 
     GameObject* pick = GameObject::create("_CTNPick", box);
     rectOf(pick)->stretch(0, 150, 0, 0);
-    hs->_CTNPick = pick;
+    hs->ctnPick = pick;
     GameObject* grid = GameObject::create("Signs", pick);
     rectOf(grid)->stretch(30, 20, 30, 20);
     auto* g = grid->add<GridLayout>();
@@ -150,7 +150,7 @@ void buildHoroscope(GameObject* canvas, VibeHoroscopr* hs) {
     g->constraintCount = 3;
     g->childAlignment = TextAnchor::UpperCenter;
     for (int i = 0; i < kSignCount; ++i) {
-        hs->_ZodiacSigns[std::size_t(i)] = sprite("Zodiac/z" + std::to_string(i));
+        hs->zodiacSigns[std::size_t(i)] = sprite("Zodiac/z" + std::to_string(i));
         GameObject* cell = GameObject::create("Cell", grid);
         rectOf(cell)->setSize({200, 250});
         GameObject* b = GameObject::create("ItemPicked(" + std::to_string(i) + ")", cell);
@@ -164,23 +164,23 @@ void buildHoroscope(GameObject* canvas, VibeHoroscopr* hs) {
         GameObject* label = makeText(b, "Label", "", TextStyle::Heading, {200, 56});
         boldLabel(label, p.text)->bestFit = true;
         rectOf(label)->setAnchor({0.5f, 0}).setPivot({0.5f, 1}).setPosition({0, -8});
-        hs->_HITems[std::size_t(i)] = b;
+        hs->hiTems[std::size_t(i)] = b;
     }
 
     GameObject* result = GameObject::create("_CTNResult", box);
     rectOf(result)->stretch(0, 140, 0, 0);
-    hs->_CTNResult = result;
+    hs->ctnResult = result;
     GameObject* logo = makeImage(result, "_ZLogo", Color{1, 1, 1, 0}, {220, 220});
     placeTop(logo, 0, 10);
-    hs->_ZLogo = logo->get<Image>();
+    hs->zLogo = logo->get<Image>();
     GameObject* name = makeText(result, "_ZName", "", TextStyle::Title, {600, 80});
     boldLabel(name, p.primary);
     placeTop(name, 0, 240);
-    hs->_ZName = name->get<Text>();
+    hs->zName = name->get<Text>();
     GameObject* birth = makeText(result, "_ZBirth", "", TextStyle::Body, {600, 50});
     birth->get<Text>()->color = p.textMuted;
     placeTop(birth, 0, 320);
-    hs->_ZBirth = birth->get<Text>();
+    hs->zBirth = birth->get<Text>();
     GameObject* scroll = makeScrollView(result, "Reading", {640, 560});
     placeTop(scroll, 0, 390);
     GameObject* content = makeText(scrollContent(scroll), "_ZContent", "", TextStyle::Body, {600, 0},
@@ -189,7 +189,7 @@ void buildHoroscope(GameObject* canvas, VibeHoroscopr* hs) {
     ct->rich = false;  // the feed's text is shown as it stands
     ct->color = p.text;
     content->add<LayoutElement>();
-    hs->_ZContent = ct;
+    hs->zContent = ct;
     GameObject* back = makeButton(result, "ClickBackToSigns()", "All signs", [h] {
         if (h) h->ClickBackToSigns();
     }, ButtonStyle::Secondary, {320, 96});
@@ -227,40 +227,40 @@ void buildReader(GameObject* canvas, VibeWebtoon* wt, GameObject* templates) {
     // The start view.
     GameObject* start = GameObject::create("_CTNPickChap", box);
     rectOf(start)->stretch();
-    wt->_CTNPickChap = start;
+    wt->ctnPickChap = start;
     backButton(start, "ClickCloseReader()", "Close", close);
     GameObject* logo = makeImage(start, "_ToonLogo", Color{1, 1, 1, 0}, {380, 380});
     placeTop(logo, 0, 170);
     logo->get<Image>()->raycastTarget = false;
-    wt->_ToonLogo = logo->get<Image>();
+    wt->toonLogo = logo->get<Image>();
     GameObject* title = makeText(start, "_ToonDisplayName", "", TextStyle::Title, {640, 90});
     boldLabel(title, p.primary)->bestFit = true;
     placeTop(title, 0, 580);
-    wt->_ToonDisplayName = title->get<Text>();
+    wt->toonDisplayName = title->get<Text>();
     placeTop(makeText(start, "Hint", "Pick a chapter to start reading", TextStyle::Body, {600, 50}), 0, 680);
     GameObject* pick = makeDropdown(start, "_DRPickChap", {"PICK CHAPTER"}, [w](int) {
         if (w) w->WhenPickChap();
     }, {480, 88});
     placeTop(pick, 0, 760);
-    wt->_DRPickChap = pick->get<Dropdown>();
+    wt->drPickChap = pick->get<Dropdown>();
 
     // The reading view: a bar over the column.
     GameObject* read = GameObject::create("_CTNRead", box);
     rectOf(read)->stretch();
-    wt->_CTNRead = read;
+    wt->ctnRead = read;
     GameObject* scroll = makeScrollView(read, "Reader", {720, 1150});
     rectOf(scroll)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({0, 0});
     scroll->get<Image>()->cornerRadius = 0;
-    wt->_SCRView = scroll->get<ScrollView>();
+    wt->scrView = scroll->get<ScrollView>();
     GameObject* content = scrollContent(scroll);
     auto* column = content->get<VerticalLayout>();
     column->spacing = 0;
     column->padding = {0, 0, 0, 0};
-    wt->_SCRContent = rectOf(content);
+    wt->scrContent = rectOf(content);
     GameObject* trigger = GameObject::create("_OBJTrigger", scroll);
     rectOf(trigger)->setAnchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).setPosition({0, 0});
     rectOf(trigger)->sizeDelta = {0, 80};
-    wt->_OBJTrigger = trigger->add<VibeLazyLoad>();
+    wt->objTrigger = trigger->add<VibeLazyLoad>();
 
     GameObject* bar = makeImage(read, "Bar", p.surface, {720, 130});
     rectOf(bar)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({0, 0});
@@ -277,24 +277,24 @@ void buildReader(GameObject* canvas, VibeWebtoon* wt, GameObject* templates) {
         rectOf(b)->setAnchor({1, 0.5f}).setPivot({1, 0.5f}).setPosition({next ? -14.f : -446.f, -8});
         return b;
     };
-    wt->_BTNPrev = chapterButton(false);
-    wt->_BTNNext = chapterButton(true);
+    wt->btnPrev = chapterButton(false);
+    wt->btnNext = chapterButton(true);
     GameObject* reading = makeDropdown(bar, "_DRReadingChap", {"PICK CHAPTER"}, [w](int) {
         if (w) w->WhenChangeChap();
     }, {330, 76});
     rectOf(reading)->setAnchor({1, 0.5f}).setPivot({1, 0.5f}).setPosition({-108, -8});
-    wt->_DRReadingChap = reading->get<Dropdown>();
+    wt->drReadingChap = reading->get<Dropdown>();
     GameObject* hint = makePanel(read, "_PNPickChap", {560, 160});
     placeTop(makeText(hint, "Text", "Pick a chapter above", TextStyle::Heading, {500, 80}), 0, 40);
-    wt->_PNPickChap = hint;
+    wt->pnPickChap = hint;
 
     GameObject* loading = makePanel(box, "_CTNLoading", {0, 0}, PanelStyle::Overlay);
     GameObject* card = makePanel(loading, "Card", {420, 220});
     placeCentre(online::makeLoadingRing(card, "Spinner", 80), 70);
     placeTop(makeText(card, "Text", "Loading...", TextStyle::Heading, {380, 60}), 0, 130);
-    wt->_CTNLoading = loading;
+    wt->ctnLoading = loading;
 
-    wt->_PRFImage = buildSlotTemplate(templates);
+    wt->prfImage = buildSlotTemplate(templates);
 }
 
 }  // namespace
@@ -304,11 +304,11 @@ void buildVibeScene() {
     auto* ads = adsObject->add<VibeAds>();
     auto* hs = GameObject::create("VibeHoroscopr")->add<VibeHoroscopr>();
     auto* wt = GameObject::create("VibeWebtoon")->add<VibeWebtoon>();
-    wt->_ADS = ads;
+    wt->ads = ads;
     WebtoonTitles titles = readWebtoonList();
-    wt->_NameOfToon = titles._NameOfToon;
-    wt->_PrefixFolders = titles._PrefixFolders;
-    for (int k = 0; k < kToonCount; ++k) wt->_LogoOfToon[std::size_t(k)] = sprite("Webtoons/logo" + std::to_string(k));
+    wt->nameOfToon = titles.nameOfToon;
+    wt->prefixFolders = titles.prefixFolders;
+    for (int k = 0; k < kToonCount; ++k) wt->logoOfToon[std::size_t(k)] = sprite("Webtoons/logo" + std::to_string(k));
 
     GameObject* canvas = makeCanvas("Canvas");
     makeBackground(canvas);

@@ -23,7 +23,7 @@ void VibeWebtoon::awake() {
 }
 
 void VibeWebtoon::start() {
-    if (_PrefixLink.empty()) _PrefixLink = services::webtoonRoot();
+    if (prefixLink.empty()) prefixLink = services::webtoonRoot();
     if (myContainer) myContainer->setActive(false);
 }
 
@@ -34,16 +34,16 @@ void VibeWebtoon::CallToShow(int tid) {
     readingID = tid;
     auto k = std::size_t(tid);
     if (myContainer) myContainer->setActive(true);
-    if (_CTNPickChap) _CTNPickChap->setActive(true);
-    for (auto* p : {&_CTNRead, &_CTNLoading})
+    if (ctnPickChap) ctnPickChap->setActive(true);
+    for (auto* p : {&ctnRead, &ctnLoading})
         if (GameObject* o = p->get()) o->setActive(false);
-    if (ui::Image* logo = _ToonLogo.get()) {
-        logo->sprite = _LogoOfToon[k];
-        logo->color = {1, 1, 1, _LogoOfToon[k] ? 1.f : 0.f};
+    if (ui::Image* logo = toonLogo.get()) {
+        logo->sprite = logoOfToon[k];
+        logo->color = {1, 1, 1, logoOfToon[k] ? 1.f : 0.f};
     }
-    if (_ToonDisplayName) _ToonDisplayName->text = _NameOfToon[k];
-    std::vector<std::string> options = chapterOptions(_NumbOfChaps[k]);
-    for (ui::Dropdown* d : {_DRPickChap.get(), _DRReadingChap.get()})
+    if (toonDisplayName) toonDisplayName->text = nameOfToon[k];
+    std::vector<std::string> options = chapterOptions(numbOfChaps[k]);
+    for (ui::Dropdown* d : {drPickChap.get(), drReadingChap.get()})
         if (d) {
             d->options = options;
             d->setValue(0, false);
@@ -51,9 +51,9 @@ void VibeWebtoon::CallToShow(int tid) {
 }
 
 void VibeWebtoon::WhenPickChap() {
-    if (!_DRPickChap || _DRPickChap->value() == 0) return;
-    if (_CTNPickChap) _CTNPickChap->setActive(false);
-    if (_CTNRead) _CTNRead->setActive(true);
+    if (!drPickChap || drPickChap->value() == 0) return;
+    if (ctnPickChap) ctnPickChap->setActive(false);
+    if (ctnRead) ctnRead->setActive(true);
     if (!createdImages) {
         if (!(poolSeq_ && sequenceRunning(poolSeq_))) poolSeq_ = startSequence(CreatePool());
         return;
@@ -62,16 +62,16 @@ void VibeWebtoon::WhenPickChap() {
 }
 
 Task VibeWebtoon::CreatePool() {
-    if (_CTNLoading) _CTNLoading->setActive(true);
+    if (ctnLoading) ctnLoading->setActive(true);
     co_await endOfFrame();
-    _SCRWidth = render::Display::canvasSize().x;
-    GameObject* column = _SCRContent ? &_SCRContent->gameObject() : nullptr;
+    scrWidth = render::Display::canvasSize().x;
+    GameObject* column = scrContent ? &scrContent->gameObject() : nullptr;
     std::vector<Ref<VibeToonImage>> slots;
-    if (column && _PRFImage) {
+    if (column && prfImage) {
         for (int i = 0; i < kPoolSize; ++i) {
-            GameObject* o = _PRFImage->clone(column);
+            GameObject* o = prfImage->clone(column);
             o->setName("Image" + std::to_string(i));
-            ui::rectOf(o)->setSize({_SCRWidth, kSlotHeight});
+            ui::rectOf(o)->setSize({scrWidth, kSlotHeight});
             auto* slot = o->get<VibeToonImage>();
             if (!slot) continue;
             slot->myIDInPool = i;
@@ -79,43 +79,43 @@ Task VibeWebtoon::CreatePool() {
             slots.emplace_back(slot);
         }
     }
-    _PoolImages = slots;
-    if (VibeLazyLoad* trigger = _OBJTrigger.get()) trigger->Watch(std::move(slots));
+    poolImages = slots;
+    if (VibeLazyLoad* trigger = objTrigger.get()) trigger->Watch(std::move(slots));
     createdImages = true;
-    if (_CTNLoading) _CTNLoading->setActive(false);
+    if (ctnLoading) ctnLoading->setActive(false);
     goToPickedChapter();
 }
 
 // The reading picker goes through 0 so that its change always fires, also
 // for the chapter already open.
 void VibeWebtoon::goToPickedChapter() {
-    ui::Dropdown* reading = _DRReadingChap.get();
-    if (!reading || !_DRPickChap) return;
+    ui::Dropdown* reading = drReadingChap.get();
+    if (!reading || !drPickChap) return;
     reading->setValue(0, false);
-    reading->setValue(_DRPickChap->value(), true);
+    reading->setValue(drPickChap->value(), true);
 }
 
 // ---- A chapter ----
 
 void VibeWebtoon::WhenChangeChap() {
-    ui::Dropdown* reading = _DRReadingChap.get();
+    ui::Dropdown* reading = drReadingChap.get();
     int c = reading ? reading->value() : 0;
     if (c == 0) return;
     chapter_ = c;
     // "Try again" reopens this chapter, whichever way it was reached.
-    if (_DRPickChap) _DRPickChap->setValue(c, false);
+    if (drPickChap) drPickChap->setValue(c, false);
 
     // 1. Nothing of the last chapter shows.
-    if (GameObject* t = _OBJTrigger ? &_OBJTrigger->gameObject() : nullptr) t->setActive(false);
-    for (auto& s : _PoolImages)
+    if (GameObject* t = objTrigger ? &objTrigger->gameObject() : nullptr) t->setActive(false);
+    for (auto& s : poolImages)
         if (VibeToonImage* slot = s.get()) slot->gameObject().setActive(false);
-    if (_SCRView) _SCRView->setVerticalNormalizedPosition(1);
-    if (_PNPickChap) _PNPickChap->setActive(false);
+    if (scrView) scrView->setVerticalNormalizedPosition(1);
+    if (pnPickChap) pnPickChap->setActive(false);
 
     // 2. Every slot empty, at the column's width; its old download cancelled.
-    for (auto& s : _PoolImages)
+    for (auto& s : poolImages)
         if (VibeToonImage* slot = s.get()) {
-            if (ui::RectTransform* r = slot->myRect.get()) r->setSize({_SCRWidth, kSlotHeight});
+            if (ui::RectTransform* r = slot->myRect.get()) r->setSize({scrWidth, kSlotHeight});
             slot->wControl = this;
             slot->CallReset();
             slot->gameObject().setActive(true);
@@ -123,26 +123,26 @@ void VibeWebtoon::WhenChangeChap() {
     RebuildColumn();
 
     // 3. Addresses; the first few load at once.
-    const std::string& folder = _PrefixFolders[std::size_t(readingID)];
-    for (std::size_t k = 0; k < _PoolImages.size(); ++k)
-        if (VibeToonImage* slot = _PoolImages[k].get()) {
-            slot->SetInfo(toonImageAddress(_PrefixLink, folder, c, int(k) + 1));
+    const std::string& folder = prefixFolders[std::size_t(readingID)];
+    for (std::size_t k = 0; k < poolImages.size(); ++k)
+        if (VibeToonImage* slot = poolImages[k].get()) {
+            slot->SetInfo(toonImageAddress(prefixLink, folder, c, int(k) + 1));
             slot->readyToLoad = true;
             if (int(k) < amountLoadImmediately) slot->CallLoadYourPhoto();
         }
 
     // 4. The trigger area and the chapter buttons.
-    if (GameObject* t = _OBJTrigger ? &_OBJTrigger->gameObject() : nullptr) t->setActive(true);
-    int last = _NumbOfChaps[std::size_t(readingID)];
-    if (_BTNPrev) _BTNPrev->setActive(c > 1);
-    if (_BTNNext) _BTNNext->setActive(c < last);
+    if (GameObject* t = objTrigger ? &objTrigger->gameObject() : nullptr) t->setActive(true);
+    int last = numbOfChaps[std::size_t(readingID)];
+    if (btnPrev) btnPrev->setActive(c > 1);
+    if (btnNext) btnNext->setActive(c < last);
 
     // 5. Every third chapter of the visit offers an interstitial.
-    if (VibeAds* ads = _ADS.get()) ads->CheckToShowAd();
+    if (VibeAds* service = ads.get()) service->CheckToShowAd();
 }
 
 void VibeWebtoon::ClickChangeChap(bool toNext) {
-    ui::Dropdown* reading = _DRReadingChap.get();
+    ui::Dropdown* reading = drReadingChap.get();
     if (!reading || reading->options.empty()) return;
     int v = reading->value() + (toNext ? 1 : -1);
     v = std::clamp(v, 0, int(reading->options.size()) - 1);
@@ -150,14 +150,14 @@ void VibeWebtoon::ClickChangeChap(bool toNext) {
 }
 
 void VibeWebtoon::ClickCloseReader() {
-    for (auto& s : _PoolImages)
+    for (auto& s : poolImages)
         if (VibeToonImage* slot = s.get()) slot->CallReset();
     chapter_ = 0;
     if (myContainer) myContainer->setActive(false);
 }
 
 void VibeWebtoon::RebuildColumn() {
-    if (_SCRContent) ui::rebuildLayout(&_SCRContent->gameObject());
+    if (scrContent) ui::rebuildLayout(&scrContent->gameObject());
 }
 
 // ---- Failures ----
@@ -173,8 +173,8 @@ void VibeWebtoon::SlotFailed(int slot, bool notFound) {
 }
 
 void VibeWebtoon::endChapterAt(int slot) {
-    for (std::size_t k = std::size_t(std::max(slot, 0)); k < _PoolImages.size(); ++k)
-        if (VibeToonImage* s = _PoolImages[k].get()) s->CallHide();
+    for (std::size_t k = std::size_t(std::max(slot, 0)); k < poolImages.size(); ++k)
+        if (VibeToonImage* s = poolImages[k].get()) s->CallHide();
     RebuildColumn();
 }
 
@@ -196,7 +196,7 @@ void VibeWebtoon::showConnectionError() {
 
 std::string VibeWebtoon::requestedSlots() const {
     std::string out;
-    for (const auto& s : _PoolImages)
+    for (const auto& s : poolImages)
         if (const VibeToonImage* slot = s.get(); slot && slot->requested())
             out += (out.empty() ? "" : ",") + std::to_string(slot->myIDInPool);
     return out;

@@ -37,27 +37,27 @@ public:
     // Below this slot number a missing image is a connection problem.
     static constexpr int kFirstEndingSlot = 5;
 
-    std::array<std::string, kToonCount> _NameOfToon;
-    std::array<std::shared_ptr<render::Sprite>, kToonCount> _LogoOfToon;
-    std::array<std::string, kToonCount> _PrefixFolders;
-    std::string _PrefixLink;  // default: the services' webtoon root, ending in "Webtoon/"
+    std::array<std::string, kToonCount> nameOfToon;
+    std::array<std::shared_ptr<render::Sprite>, kToonCount> logoOfToon;
+    std::array<std::string, kToonCount> prefixFolders;
+    std::string prefixLink;  // default: the services' webtoon root, ending in "Webtoon/"
     int amountLoadImmediately = 3;
     int readingID = 0;
-    std::vector<Ref<VibeToonImage>> _PoolImages;  // the slots "Image0" .. "Image119"
+    std::vector<Ref<VibeToonImage>> poolImages;  // the slots "Image0" .. "Image119"
     bool createdImages = false;
-    float _SCRWidth = 0;
+    float scrWidth = 0;
 
     // Scene references.
-    Ref<ui::Dropdown> _DRPickChap, _DRReadingChap;
-    Ref<GameObject> myContainer, _CTNPickChap, _CTNRead, _CTNLoading, _PNPickChap;
-    Ref<ui::Image> _ToonLogo;
-    Ref<ui::Text> _ToonDisplayName;
-    Ref<ui::RectTransform> _SCRContent;
-    Ref<ui::ScrollView> _SCRView;  // the scroll view over _SCRContent
-    Ref<GameObject> _PRFImage;
-    Ref<VibeLazyLoad> _OBJTrigger;
-    Ref<GameObject> _BTNNext, _BTNPrev;
-    Ref<VibeAds> _ADS;
+    Ref<ui::Dropdown> drPickChap, drReadingChap;
+    Ref<GameObject> myContainer, ctnPickChap, ctnRead, ctnLoading, pnPickChap;
+    Ref<ui::Image> toonLogo;
+    Ref<ui::Text> toonDisplayName;
+    Ref<ui::RectTransform> scrContent;
+    Ref<ui::ScrollView> scrView;  // the scroll view over _SCRContent
+    Ref<GameObject> prfImage;
+    Ref<VibeLazyLoad> objTrigger;
+    Ref<GameObject> btnNext, btnPrev;
+    Ref<VibeAds> ads;
 
     void awake() override;
     void start() override;
@@ -78,12 +78,12 @@ public:
     void fields(F& f) {
         f.field("readingID", readingID);
         f.field("createdImages", createdImages);
-        f.field("_SCRWidth", _SCRWidth);
+        f.field("_SCRWidth", scrWidth);
         f.field("chapter", chapter_);
         f.computed("requested", [this] { return requestedSlots(); });
-        f.refs(_PoolImages, _DRPickChap, _DRReadingChap, myContainer, _CTNPickChap, _CTNRead, _CTNLoading,
-               _PNPickChap, _ToonLogo, _ToonDisplayName, _SCRContent, _SCRView, _PRFImage, _OBJTrigger, _BTNNext,
-               _BTNPrev, _ADS);
+        f.refs(poolImages, drPickChap, drReadingChap, myContainer, ctnPickChap, ctnRead, ctnLoading,
+               pnPickChap, toonLogo, toonDisplayName, scrContent, scrView, prfImage, objTrigger, btnNext,
+               btnPrev, ads);
     }
 
 private:

@@ -21,8 +21,8 @@ WebtoonTitles parseWebtoonList(const std::string& text) {
         }
         if (!folder.empty() && folder.back() != '/') folder += '/';
         if (title.empty() || folder.empty()) log::warn("webtoon list: line " + std::to_string(w) + " is incomplete");
-        out._NameOfToon[k] = title.empty() ? "Webtoon " + std::to_string(w + 1) : title;
-        out._PrefixFolders[k] = folder;
+        out.nameOfToon[k] = title.empty() ? "Webtoon " + std::to_string(w + 1) : title;
+        out.prefixFolders[k] = folder;
     }
     return out;
 }

@@ -9,12 +9,12 @@
 namespace ostrel::vibe {
 
 inline constexpr int kToonCount = 3;
-inline constexpr std::array<int, kToonCount> _NumbOfChaps = {42, 15, 30};
+inline constexpr std::array<int, kToonCount> numbOfChaps = {42, 15, 30};
 inline const std::string kWebtoonListPath = "online/webtoons";
 
 struct WebtoonTitles {
-    std::array<std::string, kToonCount> _NameOfToon;
-    std::array<std::string, kToonCount> _PrefixFolders;  // each ends in "/"
+    std::array<std::string, kToonCount> nameOfToon;
+    std::array<std::string, kToonCount> prefixFolders;  // each ends in "/"
 };
 // Missing lines give "Webtoon N" and an empty folder (logged).
 WebtoonTitles parseWebtoonList(const std::string& text);

@@ -6,7 +6,7 @@
 
 namespace ostrel::voting {
 
-const std::array<std::string, 5> _RoundNames{"Randomly Pick", "First Round", "Quarter-Final", "Semi-Final",
+const std::array<std::string, 5> roundNames{"Randomly Pick", "First Round", "Quarter-Final", "Semi-Final",
                                              "Final"};
 
 std::vector<int> drawEntries(int listLength) {
@@ -18,8 +18,8 @@ std::vector<int> drawEntries(int listLength) {
 }
 
 std::string roundTitle(int round) {
-    if (round < 0 || round >= int(_RoundNames.size())) return {};
-    std::string t = _RoundNames[round];
+    if (round < 0 || round >= int(roundNames.size())) return {};
+    std::string t = roundNames[round];
     for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
     return t;
 }

@@ -14,7 +14,7 @@ inline constexpr std::array<int, 5> targetVotedAmount{16, 8, 4, 2, 1};
 inline constexpr int kEntrants = 16;
 inline constexpr int kMatches = 15;
 inline constexpr int kFinishedRound = 5;
-extern const std::array<std::string, 5> _RoundNames;  // "Randomly Pick", "First Round", ...
+extern const std::array<std::string, 5> roundNames;  // "Randomly Pick", "First Round", ...
 
 // One decided match: the ids of card 0's and card 1's entries and the card
 // that won (0 = first, 1 = second).

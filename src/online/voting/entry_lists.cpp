@@ -41,8 +41,8 @@ std::vector<MVEntry> parseMVList(const std::string& text) {
 std::string photoListPath(int member) { return "online/member_photos_" + std::to_string(member); }
 
 std::vector<MVEntry> readMVList() {
-    auto text = Resources::text(_TXT_List_MV);
-    if (!text) log::warn("no music-video list at " + _TXT_List_MV);
+    auto text = Resources::text(txt_List_MV);
+    if (!text) log::warn("no music-video list at " + txt_List_MV);
     return parseMVList(text.value_or(""));
 }
 

@@ -19,7 +19,7 @@ std::vector<std::string> listLines(const std::string& text);
 std::vector<MVEntry> parseMVList(const std::string& text);
 
 // Resource paths of the lists.
-inline const std::string _TXT_List_MV = "online/mv_list";
+inline const std::string txt_List_MV = "online/mv_list";
 std::string photoListPath(int member);  // "online/member_photos_" + m
 
 // Reads a packaged list; empty (and logged) when it is missing.

@@ -117,8 +117,8 @@ AutoLoadPhoto* photoFrame(GameObject* parent, const std::string& name, Vec2 size
     GameObject* fail = buttonNode(frame, "TapOnReload()", "Tap to retry", nullptr, ButtonStyle::Danger,
                                   {std::min(size.x - 20, 260.f), 72});
     fail->setActive(false);
-    loader->_CTNLoading = loading;
-    loader->_CTNFail = fail;
+    loader->ctnLoading = loading;
+    loader->ctnFail = fail;
     bindPhotoButtons(loader);
     return loader;
 }
@@ -128,7 +128,7 @@ AutoLoadPhoto* photoFrame(GameObject* parent, const std::string& name, Vec2 size
 void buildMainMenu(GameObject* canvas, VTControl* vt) {
     const Palette& p = theme().palette;
     GameObject* menu = panel(canvas, "_MainMenu");
-    vt->_MainMenu = menu;
+    vt->mainMenu = menu;
     placeTop(makeText(menu, "Intro", "Pick 16 at random, keep your favourite,\nand move the shared chart!",
                       TextStyle::Body, {640, 90}),
              0, 0);
@@ -166,23 +166,23 @@ void buildMainMenu(GameObject* canvas, VTControl* vt) {
         }
         GameObject* label = b->find("Text");
         rectOf(label)->setAnchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).setPosition({0, 8}).setHeight(46);
-        textOf(label)->text = tempSave::_Members[m];
+        textOf(label)->text = tempSave::members[m];
         textOf(label)->color = p.text;
     }
 }
 
 void buildPickDialog(GameObject* canvas, VTControl* vt) {
     GameObject* dim = overlay(canvas, "_DialogPick");
-    vt->_DialogPick = dim;
+    vt->dialogPick = dim;
     GameObject* card = makePanel(dim, "Card", {640, 620});
     GameObject* title = makeText(card, "_DTitle", "", TextStyle::Heading, {580, 110});
     textOf(title)->color = theme().palette.primary;
     textOf(title)->bestFit = true;
     placeTop(title, 0, 36);
-    vt->_DTitle = textOf(title);
+    vt->dTitle = textOf(title);
     GameObject* instruct = makeText(card, "_DInstruct", "", TextStyle::Body, {580, 110});
     placeTop(instruct, 0, 150);
-    vt->_DInstruct = textOf(instruct);
+    vt->dInstruct = textOf(instruct);
     placeTop(makeButton(card, "CallTheVoting(true)", "START", [vt] { vt->CallTheVoting(true); }), 0, 290);
     placeTop(makeButton(card, "ClickViewChart()", "VIEW CHART", [vt] { vt->ClickViewChart(); },
                         ButtonStyle::Secondary),
@@ -219,11 +219,11 @@ GameObject* versus(GameObject* parent, float yTop) {
 
 void buildSongCards(GameObject* voting, VTControl* vt) {
     GameObject* p = panel(voting, "_VTSong", 0);
-    vt->_VTSong = p;
+    vt->vtSong = p;
     for (int k = 0; k < 2; ++k) {
         CanvasGroup* g = card(p, vt, k, {600, 400});
         placeTop(&g->gameObject(), 0, 90 + k * 500);
-        vt->_OCVSongs[k] = g;
+        vt->ocvSongs[k] = g;
         if (auto note = Resources::load<render::Sprite>("Sprites/note")) {
             GameObject* n = makeImage(&g->gameObject(), "Note", note, {110, 110});
             n->get<Image>()->preserveAspect = true;
@@ -234,7 +234,7 @@ void buildSongCards(GameObject* voting, VTControl* vt) {
         GameObject* name = makeText(&g->gameObject(), idx("_OppSongNames", k), "", TextStyle::Title, {540, 110});
         textOf(name)->bestFit = true;
         placeTop(name, 0, 156);
-        vt->_OppSongNames[k] = textOf(name);
+        vt->oppSongNames[k] = textOf(name);
         placeTop(makeButton(&g->gameObject(), "ClickPlaySongOfParticipants(" + std::to_string(k) + ")", "Listen",
                             [vt, k] { vt->ClickPlaySongOfParticipants(k); }, ButtonStyle::Accent, {240, 80}),
                  0, 286);
@@ -244,19 +244,19 @@ void buildSongCards(GameObject* voting, VTControl* vt) {
 
 void buildMVCards(GameObject* voting, VTControl* vt) {
     GameObject* p = panel(voting, "_VTMV", 0);
-    vt->_VTMV = p;
+    vt->vtmv = p;
     for (int k = 0; k < 2; ++k) {
         CanvasGroup* g = card(p, vt, k, {600, 440});
         placeTop(&g->gameObject(), 0, 80 + k * 520);
-        vt->_OCVMV[k] = g;
+        vt->ocvmv[k] = g;
         AutoLoadPhoto* shot = photoFrame(&g->gameObject(), idx("_OppMVScreenshots", k), {560, 315}, false);
         placeTop(&shot->gameObject(), 0, 20);
-        shot->_EVWhenSuccess.add([vt, k] { vt->AnPhotoLoad(k); });
-        vt->_OppMVScreenshots[k] = shot;
+        shot->evWhenSuccess.add([vt, k] { vt->AnPhotoLoad(k); });
+        vt->oppMVScreenshots[k] = shot;
         GameObject* name = makeText(&g->gameObject(), idx("_OppMVNames", k), "", TextStyle::Heading, {560, 76});
         textOf(name)->bestFit = true;
         placeTop(name, 0, 345);
-        vt->_OppMVNames[k] = textOf(name);
+        vt->oppMVNames[k] = textOf(name);
     }
     // In the gap between the cards, clear of the upper title.
     versus(p, 512);
@@ -264,15 +264,15 @@ void buildMVCards(GameObject* voting, VTControl* vt) {
 
 void buildPhotoCards(GameObject* voting, VTControl* vt) {
     GameObject* p = panel(voting, "_VTPhoto", 0);
-    vt->_VTPhoto = p;
+    vt->vtPhoto = p;
     for (int k = 0; k < 2; ++k) {
         CanvasGroup* g = card(p, vt, k, {336, 490});
         rectOf(&g->gameObject())->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({k == 0 ? -176.f : 176.f, -180});
-        vt->_OCVPhoto[k] = g;
+        vt->ocvPhoto[k] = g;
         AutoLoadPhoto* photo = photoFrame(&g->gameObject(), idx("_OppMemberPhotos", k), {308, 462}, true);
         placeTop(&photo->gameObject(), 0, 14);
-        photo->_EVWhenSuccess.add([vt, k] { vt->AnPhotoLoad(k); });
-        vt->_OppMemberPhotos[k] = photo;
+        photo->evWhenSuccess.add([vt, k] { vt->AnPhotoLoad(k); });
+        vt->oppMemberPhotos[k] = photo;
     }
     versus(p, 392);
     placeTop(makeText(p, "Hint", "Tap the photo you like better", TextStyle::Body, {600, 60}), 0, 760);
@@ -319,32 +319,32 @@ GameObject* buildMatchTemplate(GameObject* holder) {
 
     GameObject* music = GameObject::create("_CTNMusic", item);
     rectOf(music)->stretch();
-    m->_CTNMusic = music;
+    m->ctnMusic = music;
     GameObject* video = GameObject::create("_CTNVideo", item);
     rectOf(video)->stretch();
-    m->_CTNVideo = video;
+    m->ctnVideo = video;
     GameObject* photo = GameObject::create("_CTNPhoto", item);
     rectOf(photo)->stretch();
-    m->_CTNPhoto = photo;
+    m->ctnPhoto = photo;
     for (int k = 0; k < 2; ++k) {
         GameObject* s = side(music, k, {260, 68});
-        m->_SongCanvas[k] = s->add<CanvasGroup>();
+        m->songCanvas[k] = s->add<CanvasGroup>();
         GameObject* n = makeText(s, idx("_SongName", k), "", TextStyle::Body, {240, 60});
         textOf(n)->bestFit = true;
         textOf(n)->fontSize = 26;
-        m->_SongName[k] = textOf(n);
+        m->songName[k] = textOf(n);
 
         GameObject* v = side(video, k, {240, 135});
-        m->_MVCanvas[k] = v->add<CanvasGroup>();
+        m->mvCanvas[k] = v->add<CanvasGroup>();
         GameObject* vi = imageNode(v, idx("_MVThumbnail", k), p.outline, {240, 135});
         vi->get<Image>()->raycastTarget = false;
-        m->_MVThumbnail[k] = vi->get<Image>();
+        m->mvThumbnail[k] = vi->get<Image>();
 
         GameObject* ph = side(photo, k, {92, 138});
-        m->_PhotoCanvas[k] = ph->add<CanvasGroup>();
+        m->photoCanvas[k] = ph->add<CanvasGroup>();
         GameObject* pi = imageNode(ph, idx("_PhotoThumbnails", k), p.outline, {92, 138});
         pi->get<Image>()->raycastTarget = false;
-        m->_PhotoThumbnails[k] = pi->get<Image>();
+        m->photoThumbnails[k] = pi->get<Image>();
     }
     vsLabel(music);
     vsLabel(video);
@@ -354,36 +354,36 @@ GameObject* buildMatchTemplate(GameObject* holder) {
 
 void buildTournament(GameObject* canvas, VTControl* vt, GameObject* templates) {
     GameObject* t = panel(canvas, "_CTNTournament");
-    vt->_CTNTournament = t;
+    vt->ctnTournament = t;
     GameObject* slider = makeSlider(t, "_VTProgress", 0, 1, 0, nullptr, {560, 40});
     slider->get<Slider>()->interactable = false;
     if (GameObject* h = slider->findDeep("Handle")) h->setActive(false);  // a progress bar, not a control
     placeTop(slider, 0, 10);
-    vt->_VTProgress = slider->get<Slider>();
+    vt->vtProgress = slider->get<Slider>();
 
     GameObject* voting = panel(t, "_CTNVoting", 40);
-    vt->_CTNVoting = voting;
+    vt->ctnVoting = voting;
     GameObject* label = makeText(voting, "_VTMatchLabel", "", TextStyle::Caption, {600, 40});
     textOf(label)->bold = true;
     placeTop(label, 0, 16);
-    vt->_VTMatchLabel = textOf(label);
+    vt->vtMatchLabel = textOf(label);
     buildSongCards(voting, vt);
     buildMVCards(voting, vt);
     buildPhotoCards(voting, vt);
-    for (auto* p : {&vt->_VTSong, &vt->_VTMV, &vt->_VTPhoto}) (*p)->setActive(false);
+    for (auto* p : {&vt->vtSong, &vt->vtmv, &vt->vtPhoto}) (*p)->setActive(false);
     GameObject* intro = makeText(voting, "_VTIntroText", "", TextStyle::Title, {680, 160});
     textOf(intro)->color = theme().palette.primary;
     textOf(intro)->fontSize = 84;
     placeTop(intro, 0, 360);
-    vt->_VTIntroText = textOf(intro);
+    vt->vtIntroText = textOf(intro);
 
     GameObject* result = panel(t, "_CTNResult", 0);
-    vt->_CTNResult = result;
+    vt->ctnResult = result;
     placeTop(makeText(result, "Heading", "YOUR BRACKET", TextStyle::Title, {640, 80}), 0, 0);
     GameObject* scroll = makeScrollView(result, "Bracket", {680, 860});
     placeTop(scroll, 0, 90);
-    vt->_ResScroll = scroll->get<ScrollView>();
-    vt->_ResContentContainer = scrollContent(scroll);
+    vt->resScroll = scroll->get<ScrollView>();
+    vt->resContentContainer = scrollContent(scroll);
     auto* done = makeButton(result, "ShowTheMainMenu()", "Done", [vt] { vt->ShowTheMainMenu(); },
                             ButtonStyle::Ghost, {300, 90});
     placeTop(done, -170, 970);
@@ -391,8 +391,8 @@ void buildTournament(GameObject* canvas, VTControl* vt, GameObject* templates) {
                              ButtonStyle::Secondary, {300, 90});
     placeTop(chart, 170, 970);
 
-    vt->_PRFAround = buildRoundTemplate(templates);
-    vt->_PRFAround->get<VTResultRound>()->_PRFMatchItem = buildMatchTemplate(templates);
+    vt->prfAround = buildRoundTemplate(templates);
+    vt->prfAround->get<VTResultRound>()->prfMatchItem = buildMatchTemplate(templates);
 }
 
 // ---- The chart ----
@@ -407,34 +407,34 @@ GameObject* buildChartItemTemplate(GameObject* holder) {
     rectOf(music)->stretch();
     music->get<Image>()->shadowOffset = 4;
     music->get<Image>()->shadowColor = p.shadow;
-    c->_CTNMusic = music;
+    c->ctnMusic = music;
     Text* pm = badge(music, "_PosiMusic", 68);
     rectOf(pm->gameObject().parent())->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({16, 0});
-    c->_PosiMusic = pm;
+    c->posiMusic = pm;
     GameObject* song = makeText(music, "_TxtSongName", "", TextStyle::Heading, {370, 80}, TextAnchor::MiddleLeft);
     textOf(song)->bestFit = true;
     textOf(song)->fontSize = 34;
     rectOf(song)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({100, 0});
-    c->_TxtSongName = textOf(song);
+    c->txtSongName = textOf(song);
 
     GameObject* video = GameObject::create("_CTNVideo", item);
     rectOf(video)->stretch();
-    c->_CTNVideo = video;
+    c->ctnVideo = video;
     AutoLoadPhoto* thumb = photoFrame(video, "_MVThumb", {320, 175}, false);
     rectOf(&thumb->gameObject())->stretch();
-    c->_MVThumb = thumb;
+    c->mvThumb = thumb;
     Text* pv = badge(video, "_PosiMV", 60);
     rectOf(pv->gameObject().parent())->setAnchor({0, 1}).setPivot({0, 1}).setPosition({-8, 8});
-    c->_PosiMV = pv;
+    c->posiMV = pv;
     GameObject* mvName = makeText(video, "_TxtMVName", "", TextStyle::Body, {320, 70});
     textOf(mvName)->bestFit = true;
     textOf(mvName)->bold = true;
     rectOf(mvName)->setAnchor({0.5f, 0}).setPivot({0.5f, 1}).setPosition({0, -6});
-    c->_TxtMVName = textOf(mvName);
+    c->txtMVName = textOf(mvName);
 
     GameObject* photo = GameObject::create("_CTNPhoto", item);
     rectOf(photo)->stretch();
-    c->_CTNPhoto = photo;
+    c->ctnPhoto = photo;
     AutoLoadPhoto* pic = photoFrame(photo, "_PhotoThumb", {180, 270}, true);
     rectOf(&pic->gameObject())->stretch();
     // A tap on a shown photo opens it full-screen; under the failure overlay.
@@ -444,41 +444,41 @@ GameObject* buildChartItemTemplate(GameObject* holder) {
     view->add<Button>();
     view->setSiblingIndex(1);
     bindPhotoButtons(pic);
-    c->_PhotoThumb = pic;
+    c->photoThumb = pic;
     Text* pp = badge(photo, "_PosiPhoto", 56);
     rectOf(pp->gameObject().parent())->setAnchor({0, 1}).setPivot({0, 1}).setPosition({-8, 8});
-    c->_PosiPhoto = pp;
+    c->posiPhoto = pp;
     return item;
 }
 
 void buildChart(GameObject* canvas, VTControl* vt, GameObject* templates) {
     GameObject* chart = panel(canvas, "_CTNChart");
-    vt->_CTNChart = chart;
+    vt->ctnChart = chart;
     GameObject* title = makeText(chart, "_TxtChartTitle", "", TextStyle::Title, {680, 80});
     textOf(title)->bestFit = true;
     textOf(title)->color = theme().palette.primary;
     placeTop(title, 0, 0);
-    vt->_TxtChartTitle = textOf(title);
+    vt->txtChartTitle = textOf(title);
     GameObject* scroll = makeScrollView(chart, "Chart", {690, 900});
     placeTop(scroll, 0, 90);
-    vt->_ChartScroll = scroll->get<ScrollView>();
+    vt->chartScroll = scroll->get<ScrollView>();
     GameObject* grid = GameObject::create("_ChartContentContainer", scrollContent(scroll));
     rectOf(grid)->setSize({650, 100});
     auto* g = grid->add<GridLayout>();
     g->fitContent = true;
     g->childAlignment = TextAnchor::UpperCenter;
     g->padding = {0, 0, 10, 100};  // room below the last row for its title
-    vt->_ChartContentContainer = grid;
+    vt->chartContentContainer = grid;
     placeTop(makeButton(chart, "ShowTheMainMenu()", "Back", [vt] { vt->ShowTheMainMenu(); }, ButtonStyle::Ghost,
                         {300, 90}),
              0, 1010);
-    vt->_PRFCharItem = buildChartItemTemplate(templates);
+    vt->prfCharItem = buildChartItemTemplate(templates);
 }
 
 void buildFullPhoto(GameObject* canvas, VTControl* vt) {
     GameObject* dim = overlay(canvas, "_CTNFullPhoto");
     dim->get<Image>()->color = {0.05f, 0.03f, 0.12f, 0.92f};
-    vt->_CTNFullPhoto = dim;
+    vt->ctnFullPhoto = dim;
     GameObject* img = makeImage(dim, "fullViewPhoto", Color{1, 1, 1, 0}, {600, 960});
     placeTop(img, 0, 90);
     vt->fullViewPhoto = img->get<Image>();
@@ -505,7 +505,7 @@ void buildVotingScene() {
     auto* vt = ctl->add<VTControl>();
     vt->mPlayer = ctl->add<audio::AudioSource>();
     vt->sfxPlayer = ctl->add<audio::AudioSource>();
-    vt->_SoundVoted = Resources::load<audio::Clip>("Sounds/right");
+    vt->soundVoted = Resources::load<audio::Clip>("Sounds/right");
 
     GameObject* canvas = makeCanvas("Canvas");
     makeBackground(canvas);
@@ -528,12 +528,12 @@ void buildVotingScene() {
     buildFullPhoto(canvas, vt);
     GameObject* uploading = busyOverlay(canvas, "_UploadingVotes", "Sending your votes...");
     GameObject* loading = busyOverlay(canvas, "_Loading", "Loading...");
-    vt->_UploadingVotes = uploading;
-    vt->_Loading = loading;
+    vt->uploadingVotes = uploading;
+    vt->loading = loading;
 
-    vt->_AllContainer = {vt->_MainMenu, vt->_DialogPick, vt->_CTNTournament, vt->_CTNChart,
-                         vt->_CTNFullPhoto, uploading, loading};
-    for (auto& c : vt->_AllContainer) c->setActive(false);
+    vt->allContainer = {vt->mainMenu, vt->dialogPick, vt->ctnTournament, vt->ctnChart,
+                         vt->ctnFullPhoto, uploading, loading};
+    for (auto& c : vt->allContainer) c->setActive(false);
 }
 
 }  // namespace ostrel::voting

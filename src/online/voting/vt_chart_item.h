@@ -15,17 +15,17 @@ namespace ostrel::voting {
 
 class VTChartItem : public Behaviour<VTChartItem, "VTChartItem"> {
 public:
-    Ref<GameObject> _CTNMusic, _CTNVideo, _CTNPhoto;
-    Ref<ui::Text> _PosiMusic, _PosiMV, _PosiPhoto;
-    Ref<ui::Text> _TxtSongName, _TxtMVName;
-    Ref<AutoLoadPhoto> _MVThumb, _PhotoThumb;
+    Ref<GameObject> ctnMusic, ctnVideo, ctnPhoto;
+    Ref<ui::Text> posiMusic, posiMV, posiPhoto;
+    Ref<ui::Text> txtSongName, txtMVName;
+    Ref<AutoLoadPhoto> mvThumb, photoThumb;
 
     // mTYPE 0 song, 1 music video, 2 photo; thePhotoLink is a full address.
     void ShowMeRight(int mTYPE, int thePosi, const std::string& theProductName, const std::string& thePhotoLink);
 
     template <class F>
     void fields(F& f) {
-        f.refs(_CTNMusic, _CTNVideo, _CTNPhoto, _PosiMusic, _PosiMV, _PosiPhoto, _TxtSongName, _TxtMVName, _MVThumb, _PhotoThumb);
+        f.refs(ctnMusic, ctnVideo, ctnPhoto, posiMusic, posiMV, posiPhoto, txtSongName, txtMVName, mvThumb, photoThumb);
     }
 };
 

@@ -35,7 +35,7 @@ void VTControl::awake() {
         if (auto* t = std::any_cast<std::shared_ptr<render::Texture>>(&a)) ViewFullPhoto(*t);
     });
     onMessage("WatchRewardSuccess", [this](const MessageArg&) { WatchRewardSuccess(); });
-    for (int m = 0; m < tempSave::kMemberCount; ++m) _NameOfMembers[m] = tempSave::_Members[m];
+    for (int m = 0; m < tempSave::kMemberCount; ++m) nameOfMembers[m] = tempSave::members[m];
 }
 
 void VTControl::start() {
@@ -45,37 +45,37 @@ void VTControl::start() {
 }
 
 void VTControl::hideAll() {
-    for (auto& c : _AllContainer)
+    for (auto& c : allContainer)
         if (GameObject* o = c.get()) o->setActive(false);
 }
 
 void VTControl::ShowTheMainMenu() {
     hideAll();
-    if (_MainMenu) _MainMenu->setActive(true);
+    if (mainMenu) mainMenu->setActive(true);
 }
 
 // ---- Choosing a field ----
 
 const std::vector<MVEntry>& VTControl::mvList() {
     if (!mvRead_) {
-        _LibOfMV = readMVList();
+        libOfMV = readMVList();
         mvRead_ = true;
     }
-    return _LibOfMV;
+    return libOfMV;
 }
 
 const std::vector<std::string>& VTControl::photoList(int m) {
     if (!photosRead_[m]) {
-        _LibOfMemberPhoto[m] = readPhotoList(m);
+        libOfMemberPhoto[m] = readPhotoList(m);
         photosRead_[m] = true;
     }
-    return _LibOfMemberPhoto[m];
+    return libOfMemberPhoto[m];
 }
 
 int VTControl::listLength() const {
     switch (CurrentField) {
-        case FieldOfVoting::BestMV: return int(_LibOfMV.size());
-        case FieldOfVoting::BestPhoto: return int(_LibOfMemberPhoto[_PickedMember].size());
+        case FieldOfVoting::BestMV: return int(libOfMV.size());
+        case FieldOfVoting::BestPhoto: return int(libOfMemberPhoto[pickedMember].size());
         default: return tempSave::kSongCount;
     }
 }
@@ -90,19 +90,19 @@ void VTControl::PickedDiscography(int did) {
         title = "THE BEST OSTREL MV";
         instruct = "16 MVs will be picked randomly\nyou choose the best one";
     }
-    if (_DTitle) _DTitle->text = title;
-    if (_DInstruct) _DInstruct->text = instruct;
-    if (_DialogPick) _DialogPick->setActive(true);
+    if (dTitle) dTitle->text = title;
+    if (dInstruct) dInstruct->text = instruct;
+    if (dialogPick) dialogPick->setActive(true);
 }
 
 void VTControl::PickedBestPhoto(int memID) {
     if (memID < 0 || memID >= tempSave::kMemberCount) return;
     CurrentField = FieldOfVoting::BestPhoto;
-    _PickedMember = memID;
+    pickedMember = memID;
     photoList(memID);
-    if (_DTitle) _DTitle->text = "BEST " + _NameOfMembers[memID] + "'s PHOTO";
-    if (_DInstruct) _DInstruct->text = "16 photos will be picked randomly\nyou choose the best one";
-    if (_DialogPick) _DialogPick->setActive(true);
+    if (dTitle) dTitle->text = "BEST " + nameOfMembers[memID] + "'s PHOTO";
+    if (dInstruct) dInstruct->text = "16 photos will be picked randomly\nyou choose the best one";
+    if (dialogPick) dialogPick->setActive(true);
 }
 
 // ---- The tournament ----
@@ -115,25 +115,25 @@ void VTControl::CallTheVoting(bool aNewTournament) {
         return;
     }
     if (aNewTournament) {
-        _AllParti.clear();
+        allParti.clear();
         bracket = Bracket();
         uploaded_ = false;
         uploadAttempts_ = 0;
         hideAll();
-        if (_CTNTournament) _CTNTournament->setActive(true);
-        if (_VTProgress) _VTProgress->gameObject().setActive(true);
-        if (_CTNResult) _CTNResult->setActive(false);
-        const auto& cards = CurrentField == FieldOfVoting::BestMV      ? _OCVMV
-                            : CurrentField == FieldOfVoting::BestPhoto ? _OCVPhoto
-                                                                       : _OCVSongs;
-        _OppsCanvas = cards;
+        if (ctnTournament) ctnTournament->setActive(true);
+        if (vtProgress) vtProgress->gameObject().setActive(true);
+        if (ctnResult) ctnResult->setActive(false);
+        const auto& cards = CurrentField == FieldOfVoting::BestMV      ? ocvmv
+                            : CurrentField == FieldOfVoting::BestPhoto ? ocvPhoto
+                                                                       : ocvSongs;
+        oppsCanvas = cards;
     }
     if (bracket.currentRound() == 0) {
         drawTournament();
         if (bracket.currentRound() == 0) return;
     }
     if (bracket.finished()) return;
-    if (_CTNVoting) _CTNVoting->setActive(true);
+    if (ctnVoting) ctnVoting->setActive(true);
     bracket.beginRound();
     startSequence(roundStart());
 }
@@ -149,36 +149,36 @@ void VTControl::drawTournament() {
         ACompetitor c;
         c.myVotingID = id;
         if (CurrentField == FieldOfVoting::BestMV) {
-            c.myDisplayName = _LibOfMV[id].title;
-            c.myPhotoLink = _LibOfMV[id].thumbnail;
+            c.myDisplayName = libOfMV[id].title;
+            c.myPhotoLink = libOfMV[id].thumbnail;
         } else if (CurrentField == FieldOfVoting::BestPhoto) {
-            c.myPhotoLink = _LibOfMemberPhoto[_PickedMember][id];
+            c.myPhotoLink = libOfMemberPhoto[pickedMember][id];
         } else {
             c.myDisplayName = tempSave::SongList[id];
         }
-        _AllParti.push_back(std::move(c));
+        allParti.push_back(std::move(c));
     }
     bracket.begin(ids);
 }
 
 const VTControl::ACompetitor* VTControl::competitor(int id) const {
-    for (const auto& c : _AllParti)
+    for (const auto& c : allParti)
         if (c.myVotingID == id) return &c;
     return nullptr;
 }
 
 GameObject* VTControl::votingPanel() const {
     switch (CurrentField) {
-        case FieldOfVoting::BestMV: return _VTMV.get();
-        case FieldOfVoting::BestPhoto: return _VTPhoto.get();
-        default: return _VTSong.get();
+        case FieldOfVoting::BestMV: return vtmv.get();
+        case FieldOfVoting::BestPhoto: return vtPhoto.get();
+        default: return vtSong.get();
     }
 }
 
 Task VTControl::roundStart() {
     canClickVote = false;
     if (GameObject* p = votingPanel()) p->setActive(false);
-    if (ui::Text* intro = _VTIntroText.get()) {
+    if (ui::Text* intro = vtIntroText.get()) {
         intro->text = roundTitle(bracket.currentRound());
         intro->color.a = 0;
         intro->gameObject().setActive(true);
@@ -186,23 +186,23 @@ Task VTControl::roundStart() {
             &intro->gameObject(), 0.5f, [intro] { return intro->color; }, [intro](Color c) { intro->color = c; }, 1.f);
     }
     co_await wait(1.f);
-    if (_VTIntroText) _VTIntroText->gameObject().setActive(false);
-    if (_VTProgress) _VTProgress->setValue(0, false);
+    if (vtIntroText) vtIntroText->gameObject().setActive(false);
+    if (vtProgress) vtProgress->setValue(0, false);
     showMatch();
 }
 
 void VTControl::showMatch() {
-    _SusccessfulLoadPhotoCount = 0;
+    susccessfulLoadPhotoCount = 0;
     cardShown_ = {false, false};
     canClickVote = false;
     GameObject* panel = votingPanel();
     if (panel) panel->setActive(true);
-    for (auto& card : _OppsCanvas)
+    for (auto& card : oppsCanvas)
         if (card) {
             tween::kill(&card->gameObject());
             card->alpha = 1;
         }
-    if (ui::Text* label = _VTMatchLabel.get()) {
+    if (ui::Text* label = vtMatchLabel.get()) {
         label->text = roundTitle(bracket.currentRound());
         if (bracket.matchesInRound() > 1)
             label->text += "  -  MATCH " + std::to_string(bracket.matchCount() + 1) + " OF " +
@@ -213,14 +213,14 @@ void VTControl::showMatch() {
     if (!opp[0] || !opp[1]) return;
     if (CurrentField != FieldOfVoting::BestMV && CurrentField != FieldOfVoting::BestPhoto) {
         for (int k = 0; k < 2; ++k)
-            if (_OppSongNames[k]) _OppSongNames[k]->text = opp[k]->myDisplayName;
+            if (oppSongNames[k]) oppSongNames[k]->text = opp[k]->myDisplayName;
         canClickVote = true;
         return;
     }
     bool photo = CurrentField == FieldOfVoting::BestPhoto;
     for (int k = 0; k < 2; ++k) {
-        if (!photo && _OppMVNames[k]) _OppMVNames[k]->text = opp[k]->myDisplayName;
-        AutoLoadPhoto* loader = (photo ? _OppMemberPhotos[k] : _OppMVScreenshots[k]).get();
+        if (!photo && oppMVNames[k]) oppMVNames[k]->text = opp[k]->myDisplayName;
+        AutoLoadPhoto* loader = (photo ? oppMemberPhotos[k] : oppMVScreenshots[k]).get();
         if (!loader) continue;
         // No picture of the last match stays while this one loads.
         loader->ClearPhoto();
@@ -237,15 +237,15 @@ void VTControl::AnPhotoLoad(int pOrder) {
     auto ids = bracket.currentMatch();
     int id = pOrder == 0 ? ids.first : ids.second;
     AutoLoadPhoto* loader =
-        (CurrentField == FieldOfVoting::BestPhoto ? _OppMemberPhotos[pOrder] : _OppMVScreenshots[pOrder]).get();
-    for (auto& c : _AllParti)
+        (CurrentField == FieldOfVoting::BestPhoto ? oppMemberPhotos[pOrder] : oppMVScreenshots[pOrder]).get();
+    for (auto& c : allParti)
         if (c.myVotingID == id && loader && !c.myTexture2D) {
             c.myTexture2D = loader->theTexture2D;
-            c.myDisplayImage = loader->_LoadSprite;
+            c.myDisplayImage = loader->loadSprite;
         }
     cardShown_[pOrder] = true;
-    ++_SusccessfulLoadPhotoCount;
-    if (_SusccessfulLoadPhotoCount >= 2) canClickVote = true;
+    ++susccessfulLoadPhotoCount;
+    if (susccessfulLoadPhotoCount >= 2) canClickVote = true;
 }
 
 void VTControl::ClickPlaySongOfParticipants(int pOrder) {
@@ -265,15 +265,15 @@ void VTControl::UserPickAnParticipant(int iorder) {
 }
 
 Task VTControl::voteStep(int card) {
-    if (sfxPlayer && _SoundVoted) sfxPlayer->playOneShot(_SoundVoted);
-    if (ui::CanvasGroup* other = _OppsCanvas[1 - card].get())
+    if (sfxPlayer && soundVoted) sfxPlayer->playOneShot(soundVoted);
+    if (ui::CanvasGroup* other = oppsCanvas[1 - card].get())
         tween::value(&other->gameObject(), 0.5f, other->alpha, 0.f, [other](float a) { other->alpha = a; });
 
     bool final = bracket.currentRound() == 4;
     Bracket::Step next = bracket.decide(card);
-    if (_VTProgress) {
-        _VTProgress->setValue(float(bracket.matchCount()) / float(bracket.matchesInRound()), false);
-        if (final) _VTProgress->gameObject().setActive(false);
+    if (vtProgress) {
+        vtProgress->setValue(float(bracket.matchCount()) / float(bracket.matchesInRound()), false);
+        if (final) vtProgress->gameObject().setActive(false);
     }
 
     co_await wait(0.6f);
@@ -290,21 +290,21 @@ Task VTControl::voteStep(int card) {
 // ---- The bracket ----
 
 void VTControl::ShowTheResult() {
-    if (_CTNVoting) _CTNVoting->setActive(false);
-    if (_CTNResult) _CTNResult->setActive(true);
-    GameObject* container = _ResContentContainer.get();
-    if (!container || !_PRFAround) return;
+    if (ctnVoting) ctnVoting->setActive(false);
+    if (ctnResult) ctnResult->setActive(true);
+    GameObject* container = resContentContainer.get();
+    if (!container || !prfAround) return;
     for (auto& ch : container->children()) destroy(ch.get());
 
     int mType = CurrentField == FieldOfVoting::BestMV ? 1 : CurrentField == FieldOfVoting::BestPhoto ? 2 : 0;
     for (int round = 1; round <= 4; ++round) {
-        GameObject* block = _PRFAround->clone(container);
+        GameObject* block = prfAround->clone(container);
         block->setActive(true);
         block->setSiblingIndex(0);  // the final ends on top
-        block->setName(_RoundNames[round]);
+        block->setName(roundNames[round]);
         auto* r = block->get<VTResultRound>();
         if (!r) continue;
-        if (r->myRoundName) r->myRoundName->text = _RoundNames[round];
+        if (r->myRoundName) r->myRoundName->text = roundNames[round];
         for (const MatchRecord& rec : recordsOfRound(bracket.records(), round)) {
             const ACompetitor* a = competitor(rec.first);
             const ACompetitor* b = competitor(rec.second);
@@ -317,7 +317,7 @@ void VTControl::ShowTheResult() {
         r->RectUpdate();
     }
     ui::rebuildLayout(container);
-    if (_ResScroll) _ResScroll->setVerticalNormalizedPosition(1);
+    if (resScroll) resScroll->setVerticalNormalizedPosition(1);
     startSequence(AnalysisTheRanking());
 }
 

@@ -53,46 +53,46 @@ public:
     };
 
     // Database layout.
-    static const std::string _DBRootFolder;   // "Ostrel_Voting"
-    static const std::string _DBSongFolder;   // "Best_Song"
-    static const std::string _DBMVFolder;     // "Best_MV"
-    static const std::string _DBPhotoPrefix;  // "Best_Photo_"
+    static const std::string dbRootFolder;   // "Ostrel_Voting"
+    static const std::string dbSongFolder;   // "Best_Song"
+    static const std::string dbmvFolder;     // "Best_MV"
+    static const std::string dbPhotoPrefix;  // "Best_Photo_"
     static const std::string versionCheckKey; // "MinimumVersion"
     static constexpr int topAmount = 20;
     static const std::string kAndroidStoreUrl, kAppStoreUrl;
 
     // Tournament state.
     FieldOfVoting CurrentField = FieldOfVoting::BestSong;
-    int _PickedMember = 0;
+    int pickedMember = 0;
     bool canClickVote = false;
-    int _SusccessfulLoadPhotoCount = 0;
-    std::vector<ACompetitor> _AllParti;
+    int susccessfulLoadPhotoCount = 0;
+    std::vector<ACompetitor> allParti;
     Bracket bracket;  // _FightingParti, _WonParti and _Record, as ids
-    std::array<std::string, 7> _NameOfMembers;
+    std::array<std::string, 7> nameOfMembers;
 
     // Scene references.
-    std::vector<Ref<GameObject>> _AllContainer;
-    Ref<GameObject> _MainMenu, _DialogPick, _CTNTournament, _CTNVoting, _CTNResult;
-    Ref<ui::Text> _DTitle, _DInstruct;
-    Ref<GameObject> _VTSong, _VTMV, _VTPhoto;
-    std::array<Ref<ui::CanvasGroup>, 2> _OCVSongs, _OCVMV, _OCVPhoto, _OppsCanvas;
-    std::array<Ref<ui::Text>, 2> _OppSongNames, _OppMVNames;
-    std::array<Ref<AutoLoadPhoto>, 2> _OppMVScreenshots, _OppMemberPhotos;
-    Ref<ui::Text> _VTIntroText;
-    Ref<ui::Text> _VTMatchLabel;  // the round and the match being played
-    Ref<ui::Slider> _VTProgress;
-    std::shared_ptr<audio::Clip> _SoundVoted;
-    Ref<GameObject> _ResContentContainer, _PRFAround;
-    Ref<ui::ScrollView> _ResScroll;
+    std::vector<Ref<GameObject>> allContainer;
+    Ref<GameObject> mainMenu, dialogPick, ctnTournament, ctnVoting, ctnResult;
+    Ref<ui::Text> dTitle, dInstruct;
+    Ref<GameObject> vtSong, vtmv, vtPhoto;
+    std::array<Ref<ui::CanvasGroup>, 2> ocvSongs, ocvmv, ocvPhoto, oppsCanvas;
+    std::array<Ref<ui::Text>, 2> oppSongNames, oppMVNames;
+    std::array<Ref<AutoLoadPhoto>, 2> oppMVScreenshots, oppMemberPhotos;
+    Ref<ui::Text> vtIntroText;
+    Ref<ui::Text> vtMatchLabel;  // the round and the match being played
+    Ref<ui::Slider> vtProgress;
+    std::shared_ptr<audio::Clip> soundVoted;
+    Ref<GameObject> resContentContainer, prfAround;
+    Ref<ui::ScrollView> resScroll;
     // Online part.
-    Ref<GameObject> _Loading, _UploadingVotes, _CTNChart, _PRFCharItem, _CTNFullPhoto, _ChartContentContainer;
-    Ref<ui::Text> _TxtChartTitle;
-    Ref<ui::ScrollView> _ChartScroll;
+    Ref<GameObject> loading, uploadingVotes, ctnChart, prfCharItem, ctnFullPhoto, chartContentContainer;
+    Ref<ui::Text> txtChartTitle;
+    Ref<ui::ScrollView> chartScroll;
     Ref<ui::Image> fullViewPhoto;
-    std::vector<Ref<VTChartItem>> _ChartPoolObjects;
-    std::shared_ptr<render::Texture> _LoadedTexture2D;
-    net::RequestPtr _LoadedPhotoBytes;  // the viewed photo's bytes, for saving
-    Ref<AdsNetwork> _AMA;
+    std::vector<Ref<VTChartItem>> chartPoolObjects;
+    std::shared_ptr<render::Texture> loadedTexture2D;
+    net::RequestPtr loadedPhotoBytes;  // the viewed photo's bytes, for saving
+    Ref<AdsNetwork> ama;
     Ref<audio::AudioSource> mPlayer, sfxPlayer;
 
     void awake() override;
@@ -124,21 +124,21 @@ public:
     template <class F>
     void fields(F& f) {
         f.field("CurrentField", CurrentField);
-        f.field("_PickedMember", _PickedMember);
+        f.field("_PickedMember", pickedMember);
         f.field("canClickVote", canClickVote);
-        f.field("_SusccessfulLoadPhotoCount", _SusccessfulLoadPhotoCount);
+        f.field("_SusccessfulLoadPhotoCount", susccessfulLoadPhotoCount);
         f.computed("currentRound", [this] { return std::to_string(bracket.currentRound()); });
         f.computed("matchCount", [this] { return std::to_string(bracket.matchCount()); });
         f.computed("recordCount", [this] { return std::to_string(bracket.records().size()); });
         f.field("versionAccepted", versionAccepted_);
         f.field("uploaded", uploaded_);
         f.field("uploadAttempts", uploadAttempts_);
-        f.refs(_AllContainer, _MainMenu, _DialogPick, _CTNTournament, _CTNVoting, _CTNResult, _DTitle,
-               _DInstruct, _VTSong, _VTMV, _VTPhoto, _OCVSongs, _OCVMV, _OCVPhoto, _OppsCanvas, _OppSongNames,
-               _OppMVNames, _OppMVScreenshots, _OppMemberPhotos, _VTIntroText, _VTMatchLabel, _VTProgress,
-               _ResContentContainer, _PRFAround, _ResScroll, _Loading, _UploadingVotes, _CTNChart,
-               _PRFCharItem, _CTNFullPhoto, _ChartContentContainer, _TxtChartTitle, _ChartScroll,
-               fullViewPhoto, _ChartPoolObjects, _AMA, mPlayer, sfxPlayer);
+        f.refs(allContainer, mainMenu, dialogPick, ctnTournament, ctnVoting, ctnResult, dTitle,
+               dInstruct, vtSong, vtmv, vtPhoto, ocvSongs, ocvmv, ocvPhoto, oppsCanvas, oppSongNames,
+               oppMVNames, oppMVScreenshots, oppMemberPhotos, vtIntroText, vtMatchLabel, vtProgress,
+               resContentContainer, prfAround, resScroll, loading, uploadingVotes, ctnChart,
+               prfCharItem, ctnFullPhoto, chartContentContainer, txtChartTitle, chartScroll,
+               fullViewPhoto, chartPoolObjects, ama, mPlayer, sfxPlayer);
     }
 
 private:
@@ -165,9 +165,9 @@ private:
     int uploadAttempts_ = 0;
     std::array<bool, 2> cardShown_{false, false};
     bool mvRead_ = false;
-    std::vector<MVEntry> _LibOfMV;
+    std::vector<MVEntry> libOfMV;
     std::array<bool, 7> photosRead_{};
-    std::array<std::vector<std::string>, 7> _LibOfMemberPhoto;
+    std::array<std::vector<std::string>, 7> libOfMemberPhoto;
 };
 
 }  // namespace ostrel::voting

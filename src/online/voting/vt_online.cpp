@@ -28,10 +28,10 @@ namespace ostrel::voting {
 
 using utility::Dialogs;
 
-const std::string VTControl::_DBRootFolder = "Ostrel_Voting";
-const std::string VTControl::_DBSongFolder = "Best_Song";
-const std::string VTControl::_DBMVFolder = "Best_MV";
-const std::string VTControl::_DBPhotoPrefix = "Best_Photo_";
+const std::string VTControl::dbRootFolder = "Ostrel_Voting";
+const std::string VTControl::dbSongFolder = "Best_Song";
+const std::string VTControl::dbmvFolder = "Best_MV";
+const std::string VTControl::dbPhotoPrefix = "Best_Photo_";
 const std::string VTControl::versionCheckKey = "MinimumVersion";
 const std::string VTControl::kAndroidStoreUrl = "https://play.google.com/store/apps/details?id=com.ostrel.game";
 const std::string VTControl::kAppStoreUrl = "https://apps.apple.com/app/ostrel-game/id1530000000";
@@ -51,24 +51,24 @@ std::string storeAddress() {
 }  // namespace
 
 rtdb::Reference VTControl::chartNode() const {
-    std::string node = _DBSongFolder;  // also for a field without a node of its own
-    if (CurrentField == FieldOfVoting::BestMV) node = _DBMVFolder;
-    if (CurrentField == FieldOfVoting::BestPhoto) node = _DBPhotoPrefix + std::to_string(_PickedMember);
-    return rtdb::root().child(_DBRootFolder).child(node);
+    std::string node = dbSongFolder;  // also for a field without a node of its own
+    if (CurrentField == FieldOfVoting::BestMV) node = dbmvFolder;
+    if (CurrentField == FieldOfVoting::BestPhoto) node = dbPhotoPrefix + std::to_string(pickedMember);
+    return rtdb::root().child(dbRootFolder).child(node);
 }
 
 void VTControl::offerInterstitial() {
-    if (AdsNetwork* ads = _AMA.get()) ads->callShowAd(0);
+    if (AdsNetwork* ads = ama.get()) ads->callShowAd(0);
 }
 
 // ---- Version check ----
 
 Task VTControl::CheckOnStart() {
     hideAll();
-    if (_Loading) _Loading->setActive(true);
-    rtdb::TaskPtr read = rtdb::root().child(_DBRootFolder).child(versionCheckKey).get();
+    if (loading) loading->setActive(true);
+    rtdb::TaskPtr read = rtdb::root().child(dbRootFolder).child(versionCheckKey).get();
     co_await waitFor(read);
-    if (_Loading) _Loading->setActive(false);
+    if (loading) loading->setActive(false);
 
     std::optional<int> minimum;
     if (read->isCompleted()) {
@@ -86,7 +86,7 @@ Task VTControl::CheckOnStart() {
                       });
         co_return;
     }
-    if (tempSave::_CurrentAppVersion < *minimum) {
+    if (tempSave::currentAppVersion < *minimum) {
         versionAccepted_ = false;
         Dialogs::show("Update require!", "This feature require a newer version. Please update the app",
                       {"Update", "Quit"}, [this](int b) {
@@ -107,37 +107,37 @@ Task VTControl::CheckOnStart() {
 
 void VTControl::RunInit() {
     initDone_ = true;
-    _AMA = AdsNetwork::find();
+    ama = AdsNetwork::find();
     mvRead_ = false;
-    _LibOfMV.clear();
+    libOfMV.clear();
     photosRead_ = {};
-    for (auto& l : _LibOfMemberPhoto) l.clear();
+    for (auto& l : libOfMemberPhoto) l.clear();
 
-    GameObject* container = _ChartContentContainer.get();
-    if (!container || !_PRFCharItem) return;
+    GameObject* container = chartContentContainer.get();
+    if (!container || !prfCharItem) return;
     for (int i = 0; i < topAmount; ++i) {
-        GameObject* item = _PRFCharItem->clone(container);
+        GameObject* item = prfCharItem->clone(container);
         item->setName("POSITION " + std::to_string(i));
         item->setActive(false);
         auto* c = item->get<VTChartItem>();
         if (!c) continue;
-        for (auto* loader : {c->_MVThumb.get(), c->_PhotoThumb.get()})
+        for (auto* loader : {c->mvThumb.get(), c->photoThumb.get()})
             if (loader) {
-                loader->_FullTargetOBJ = &gameObject();
+                loader->fullTargetOBJ = &gameObject();
                 bindPhotoButtons(loader);
             }
-        _ChartPoolObjects.emplace_back(c);
+        chartPoolObjects.emplace_back(c);
     }
 }
 
 // ---- Vote upload ----
 
 Task VTControl::AnalysisTheRanking() {
-    if (_UploadingVotes) _UploadingVotes->setActive(true);
+    if (uploadingVotes) uploadingVotes->setActive(true);
     co_await endOfFrame();
 
     std::vector<int> entrants;
-    for (const auto& c : _AllParti) entrants.push_back(c.myVotingID);
+    for (const auto& c : allParti) entrants.push_back(c.myVotingID);
     auto upload = std::make_shared<VoteUpload>(chartNode(), entrants, bracket.records());
     co_await waitFor(upload);
     uploadAttempts_ = upload->attempts();
@@ -145,12 +145,12 @@ Task VTControl::AnalysisTheRanking() {
         uploadFailed(upload->contended());
         co_return;
     }
-    for (auto& c : _AllParti) {
+    for (auto& c : allParti) {
         auto it = upload->ratings().find(c.myVotingID);
         if (it != upload->ratings().end()) c.myCurrentELO = it->second;
     }
     uploaded_ = true;
-    if (_UploadingVotes) _UploadingVotes->setActive(false);
+    if (uploadingVotes) uploadingVotes->setActive(false);
     offerInterstitial();
 }
 
@@ -167,7 +167,7 @@ void VTControl::uploadFailed(bool contended) {
     Dialogs::show(title, message, {"Try again", "Skip"}, [this](int b) {
                       if (b == 0) startSequence(AnalysisTheRanking());
                   });
-    if (_UploadingVotes) _UploadingVotes->setActive(false);
+    if (uploadingVotes) uploadingVotes->setActive(false);
     offerInterstitial();
 }
 
@@ -179,19 +179,19 @@ void VTControl::ClickViewChart() {
         return;
     }
     if (CurrentField == FieldOfVoting::BestMV) mvList();
-    if (CurrentField == FieldOfVoting::BestPhoto) photoList(_PickedMember);
+    if (CurrentField == FieldOfVoting::BestPhoto) photoList(pickedMember);
     startSequence(RunViewChart());
 }
 
 Task VTControl::RunViewChart() {
     hideAll();
-    if (_CTNChart) _CTNChart->setActive(true);
-    if (_Loading) _Loading->setActive(true);
+    if (ctnChart) ctnChart->setActive(true);
+    if (loading) loading->setActive(true);
     rtdb::TaskPtr query = chartNode().orderByValue().limitToLast(topAmount).get();
     co_await waitFor(query);
 
     if (!query->isCompleted()) {
-        if (_Loading) _Loading->setActive(false);
+        if (loading) loading->setActive(false);
         Dialogs::show(kConnectionError, "Fail to retrieve the chart. Please check your connection and try again",
                       {"Try again", "Cancel"}, [this](int b) {
                           if (b == 0)
@@ -203,7 +203,7 @@ Task VTControl::RunViewChart() {
     }
     std::vector<ChartRow> rows = chartRows(query->children(), listLength());
     if (rows.empty()) {
-        if (_Loading) _Loading->setActive(false);
+        if (loading) loading->setActive(false);
         Dialogs::show("EMPTY", "No vote found yet!", {"OK"});
         ShowTheMainMenu();
         co_return;
@@ -213,13 +213,13 @@ Task VTControl::RunViewChart() {
 
 std::string VTControl::chartTitle() const {
     if (CurrentField == FieldOfVoting::BestMV) return "OSTREL BEST MUSIC VIDEOs";
-    if (CurrentField == FieldOfVoting::BestPhoto) return "BEST " + _NameOfMembers[_PickedMember] + "'s PHOTO";
+    if (CurrentField == FieldOfVoting::BestPhoto) return "BEST " + nameOfMembers[pickedMember] + "'s PHOTO";
     return "OSTREL BEST SONGs";
 }
 
 void VTControl::ShowChartRows(const std::vector<ChartRow>& rows) {
     int type = CurrentField == FieldOfVoting::BestMV ? 1 : CurrentField == FieldOfVoting::BestPhoto ? 2 : 0;
-    if (GameObject* c = _ChartContentContainer.get())
+    if (GameObject* c = chartContentContainer.get())
         if (auto* grid = c->get<ui::GridLayout>()) {
             static const Vec2 cell[3] = {{480, 100}, {320, 175}, {180, 270}};
             static const Vec2 gap[3] = {{0, 20}, {10, 90}, {10, 60}};
@@ -229,29 +229,29 @@ void VTControl::ShowChartRows(const std::vector<ChartRow>& rows) {
             grid->constraint = ui::GridLayout::Constraint::FixedColumnCount;
             grid->constraintCount = cols[type];
         }
-    if (_TxtChartTitle) _TxtChartTitle->text = chartTitle();
-    for (auto& item : _ChartPoolObjects)
+    if (txtChartTitle) txtChartTitle->text = chartTitle();
+    for (auto& item : chartPoolObjects)
         if (item) item->gameObject().setActive(false);
 
-    int p = int(std::min<std::size_t>(rows.size(), _ChartPoolObjects.size()));
+    int p = int(std::min<std::size_t>(rows.size(), chartPoolObjects.size()));
     for (std::size_t i = rows.size() - std::size_t(p); i < rows.size() && p > 0; ++i, --p) {
-        VTChartItem* item = _ChartPoolObjects[std::size_t(p - 1)].get();
+        VTChartItem* item = chartPoolObjects[std::size_t(p - 1)].get();
         if (!item) continue;
         int id = rows[i].id;
         std::string title, address;
         if (type == 0) title = tempSave::SongList[std::size_t(id)];
         if (type == 1) {
-            title = _LibOfMV[std::size_t(id)].title;
-            address = services::webPhoto(_LibOfMV[std::size_t(id)].thumbnail);
+            title = libOfMV[std::size_t(id)].title;
+            address = services::webPhoto(libOfMV[std::size_t(id)].thumbnail);
         }
-        if (type == 2) address = services::webPhoto(_LibOfMemberPhoto[_PickedMember][std::size_t(id)]);
+        if (type == 2) address = services::webPhoto(libOfMemberPhoto[pickedMember][std::size_t(id)]);
         item->gameObject().setActive(true);
         item->ShowMeRight(type, p, title, address);
         item->gameObject().setSiblingIndex(0);
     }
-    ui::rebuildLayout(_ChartContentContainer.get());
-    if (_ChartScroll) _ChartScroll->setVerticalNormalizedPosition(1);
-    if (_Loading) _Loading->setActive(false);
+    ui::rebuildLayout(chartContentContainer.get());
+    if (chartScroll) chartScroll->setVerticalNormalizedPosition(1);
+    if (loading) loading->setActive(false);
     offerInterstitial();
 }
 
@@ -259,14 +259,14 @@ void VTControl::ShowChartRows(const std::vector<ChartRow>& rows) {
 
 void VTControl::ViewFullPhoto(const std::shared_ptr<render::Texture>& pTxt) {
     if (!pTxt || pTxt->height() <= 0) return;
-    _LoadedTexture2D = pTxt;
+    loadedTexture2D = pTxt;
     // The photo's own bytes for saving, fetched again from the address its
     // loader used, so the saved file is the photo as served.
-    _LoadedPhotoBytes.reset();
-    for (auto& item : _ChartPoolObjects)
+    loadedPhotoBytes.reset();
+    for (auto& item : chartPoolObjects)
         if (item)
-            for (AutoLoadPhoto* l : {item->_PhotoThumb.get(), item->_MVThumb.get()})
-                if (l && l->theTexture2D == pTxt && !l->theURL.empty()) _LoadedPhotoBytes = net::getImage(l->theURL);
+            for (AutoLoadPhoto* l : {item->photoThumb.get(), item->mvThumb.get()})
+                if (l && l->theTexture2D == pTxt && !l->theURL.empty()) loadedPhotoBytes = net::getImage(l->theURL);
     if (ui::Image* img = fullViewPhoto.get()) {
         auto* rt = ui::rectOf(&img->gameObject());
         float h = rt->size().y;
@@ -275,35 +275,35 @@ void VTControl::ViewFullPhoto(const std::shared_ptr<render::Texture>& pTxt) {
         img->sprite->pivot = {0.5f, 0.5f};
         img->color = {1, 1, 1, 1};
     }
-    if (_CTNFullPhoto) _CTNFullPhoto->setActive(true);
+    if (ctnFullPhoto) ctnFullPhoto->setActive(true);
 }
 
 void VTControl::CloseTheFullPhoto() {
-    if (_CTNFullPhoto) _CTNFullPhoto->setActive(false);
+    if (ctnFullPhoto) ctnFullPhoto->setActive(false);
 }
 
 void VTControl::ClickSaveThePhoto() {
-    AdsNetwork* ads = _AMA.get();
-    if (!_LoadedTexture2D || !ads || !ads->CheckRewardVideo()) {
+    AdsNetwork* ads = ama.get();
+    if (!loadedTexture2D || !ads || !ads->CheckRewardVideo()) {
         Dialogs::show("OOPs!", "No video available. Please try again later...", {"OK"});
         return;
     }
-    ads->_GetRewardOBJ = &gameObject();
+    ads->getRewardOBJ = &gameObject();
     ads->PlayRewardVideo();
 }
 
 void VTControl::WatchRewardSuccess() {
-    if (!_LoadedTexture2D) return;
+    if (!loadedTexture2D) return;
     // The gallery takes what follows the last dot as an extension; the dots
     // of the name stay when it has one.
     std::string name = "Z.O.R.I Game " + MyUtils::TimeMomentString() + ".jpg";
     std::optional<std::filesystem::path> saved;
-    if (_LoadedPhotoBytes && _LoadedPhotoBytes->succeeded()) {
-        auto b = _LoadedPhotoBytes->bytes();
+    if (loadedPhotoBytes && loadedPhotoBytes->succeeded()) {
+        auto b = loadedPhotoBytes->bytes();
         saved = utility::saveBytesToGallery(std::vector<std::uint8_t>(b.begin(), b.end()), name);
     } else {
         // Not fetched (yet): the picture as shown, encoded as JPEG.
-        saved = utility::saveToGallery(_LoadedTexture2D->pixels(), name);
+        saved = utility::saveToGallery(loadedTexture2D->pixels(), name);
     }
     if (saved)
         Dialogs::show("Successful", "Saved in your gallery", {"OK"});

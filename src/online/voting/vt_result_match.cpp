@@ -8,12 +8,12 @@
 namespace ostrel::voting {
 
 void VTResultMatch::CheckContainer(int mType, int wonORder) {
-    for (auto* c : {&_CTNMusic, &_CTNVideo, &_CTNPhoto})
+    for (auto* c : {&ctnMusic, &ctnVideo, &ctnPhoto})
         if (GameObject* o = c->get()) o->setActive(false);
-    const Ref<GameObject>& shown = mType == 0 ? _CTNMusic : mType == 1 ? _CTNVideo : _CTNPhoto;
+    const Ref<GameObject>& shown = mType == 0 ? ctnMusic : mType == 1 ? ctnVideo : ctnPhoto;
     if (GameObject* o = shown.get()) o->setActive(true);
     if (myRECT) myRECT->setHeight(mType == 0 ? kSongHeight : kPictureHeight);
-    const auto& cards = mType == 0 ? _SongCanvas : mType == 1 ? _MVCanvas : _PhotoCanvas;
+    const auto& cards = mType == 0 ? songCanvas : mType == 1 ? mvCanvas : photoCanvas;
     for (int k = 0; k < 2; ++k)
         if (cards[k]) cards[k]->alpha = k == wonORder ? 1.f : kLoserAlpha;
 }

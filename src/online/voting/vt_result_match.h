@@ -20,10 +20,10 @@ public:
     static constexpr float kSongHeight = 80, kPictureHeight = 150;
     static constexpr float kLoserAlpha = 0.3f;
 
-    Ref<GameObject> _CTNMusic, _CTNVideo, _CTNPhoto;
-    std::array<Ref<ui::Text>, 2> _SongName;
-    std::array<Ref<ui::CanvasGroup>, 2> _SongCanvas, _MVCanvas, _PhotoCanvas;
-    std::array<Ref<ui::Image>, 2> _MVThumbnail, _PhotoThumbnails;
+    Ref<GameObject> ctnMusic, ctnVideo, ctnPhoto;
+    std::array<Ref<ui::Text>, 2> songName;
+    std::array<Ref<ui::CanvasGroup>, 2> songCanvas, mvCanvas, photoCanvas;
+    std::array<Ref<ui::Image>, 2> mvThumbnail, photoThumbnails;
     Ref<ui::RectTransform> myRECT;
 
     // mType 0 song, 1 music video, 2 photo.
@@ -31,7 +31,7 @@ public:
 
     template <class F>
     void fields(F& f) {
-        f.refs(_CTNMusic, _CTNVideo, _CTNPhoto, _SongName, _SongCanvas, _MVCanvas, _PhotoCanvas, _MVThumbnail, _PhotoThumbnails, myRECT);
+        f.refs(ctnMusic, ctnVideo, ctnPhoto, songName, songCanvas, mvCanvas, photoCanvas, mvThumbnail, photoThumbnails, myRECT);
     }
 };
 

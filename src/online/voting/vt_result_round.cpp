@@ -10,18 +10,18 @@ namespace ostrel::voting {
 
 GameObject* VTResultRound::InstiAMatch(int mType, int theWinnderOrder, const std::array<std::string, 2>& sNames,
                                        const std::array<std::shared_ptr<render::Sprite>, 2>& thumbnails) {
-    if (!_PRFMatchItem || !myMatchContainer) return nullptr;
-    GameObject* item = _PRFMatchItem->clone(&myMatchContainer->gameObject());
+    if (!prfMatchItem || !myMatchContainer) return nullptr;
+    GameObject* item = prfMatchItem->clone(&myMatchContainer->gameObject());
     item->setActive(true);
     auto* match = item->get<VTResultMatch>();
     if (!match) return item;
     match->CheckContainer(mType, theWinnderOrder);
     for (int k = 0; k < 2; ++k) {
         if (mType == 0) {
-            if (match->_SongName[k]) match->_SongName[k]->text = sNames[k];
+            if (match->songName[k]) match->songName[k]->text = sNames[k];
             continue;
         }
-        ui::Image* img = (mType == 1 ? match->_MVThumbnail[k] : match->_PhotoThumbnails[k]).get();
+        ui::Image* img = (mType == 1 ? match->mvThumbnail[k] : match->photoThumbnails[k]).get();
         if (img && thumbnails[k]) {
             img->sprite = thumbnails[k];
             img->color = {1, 1, 1, 1};

@@ -21,7 +21,7 @@ public:
 
     Ref<ui::Text> myRoundName;
     Ref<ui::RectTransform> myMatchContainer;
-    Ref<GameObject> _PRFMatchItem;  // template of one match (outside this block)
+    Ref<GameObject> prfMatchItem;  // template of one match (outside this block)
 
     // mType 0 song, 1 music video, 2 photo; sNames for songs, thumbnails for pictures.
     GameObject* InstiAMatch(int mType, int theWinnderOrder, const std::array<std::string, 2>& sNames,
@@ -30,7 +30,7 @@ public:
 
     template <class F>
     void fields(F& f) {
-        f.refs(myRoundName, myMatchContainer, _PRFMatchItem);
+        f.refs(myRoundName, myMatchContainer, prfMatchItem);
     }
 };
 

@@ -31,13 +31,13 @@ TEST_F(AdsTest, RewardedOutcomeGoesToTheReceiver) {
         Listener* rcv = receiver();
         frame();
         EXPECT_EQ(ads->CheckRewardVideo(), c.ready);
-        ads->_GetRewardOBJ = &rcv->gameObject();
+        ads->getRewardOBJ = &rcv->gameObject();
         ads->PlayRewardVideo();
         EXPECT_EQ(ads::showing(), c.ready);
         finishAdvert();
         EXPECT_EQ(rcv->count("WatchRewardSuccess"), c.success);
         EXPECT_EQ(rcv->count("SkippedTheReward"), c.skipped);
-        EXPECT_EQ(ads->_GetRewardOBJ.get(), &rcv->gameObject());  // not cleared
+        EXPECT_EQ(ads->getRewardOBJ.get(), &rcv->gameObject());  // not cleared
     }
 }
 
@@ -48,11 +48,11 @@ TEST_F(AdsTest, ReceiverDestroyedByASceneChangeGetsNothing) {
     AdsNetwork* ads = AdsNetwork::createServiceObject();
     ads::setAvailability(ads::Availability::Ready);
     Listener* rcv = receiver();
-    ads->_GetRewardOBJ = &rcv->gameObject();
+    ads->getRewardOBJ = &rcv->gameObject();
     ads->PlayRewardVideo();
     Scenes::loadNow("B");
     finishAdvert();
-    EXPECT_FALSE(ads->_GetRewardOBJ);
+    EXPECT_FALSE(ads->getRewardOBJ);
     EXPECT_EQ(AdsNetwork::find(), ads);  // the service lives on
 }
 

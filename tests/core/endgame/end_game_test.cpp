@@ -56,7 +56,7 @@ protected:
         for (int i = 0; i < n; ++i) World::get().step(1.0 / 120);
     }
     FakeMissions* missionsObject() {
-        GameObject* o = GameObject::create(tempSave::_DailyMissionName);
+        GameObject* o = GameObject::create(tempSave::dailyMissionName);
         World::get().keepAcrossScenes(o);
         return o->add<FakeMissions>();
     }
@@ -68,10 +68,10 @@ protected:
     }
     int starsShown() {
         int n = 0;
-        for (auto& s : over->_Stars) n += s->activeSelf();
+        for (auto& s : over->stars) n += s->activeSelf();
         return n;
     }
-    bool badge() { return over->_DLCompletion->activeSelf(); }
+    bool badge() { return over->dlCompletion->activeSelf(); }
     std::string cScore() { return over->cScore->text; }
     std::string bScore() { return over->bScore->text; }
     int pref(const std::string& k, int d = -1) { return prefs::current().getInt(k, d); }
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(EndGameTest, NoScoreStoresNothingButStillOffersTheAdvert) {
     auto* missions = missionsObject();
-    GameObject* adsObj = GameObject::create(tempSave::_AdObjectName);
+    GameObject* adsObj = GameObject::create(tempSave::adObjectName);
     adsObj->add<AdsNetwork>();
     frames();
     ads::setAvailability(ads::Availability::Ready);
@@ -133,7 +133,7 @@ TEST_F(EndGameTest, TheBadgeNeedsTwoStarsAndOneOfTodaysMissions) {
     };
     for (Case c : {Case{true, true, 10, true}, Case{true, true, 9, false}, Case{true, false, 25, false},
                    Case{false, true, 25, false}}) {
-        if (GameObject* old = World::get().find(tempSave::_DailyMissionName)) {
+        if (GameObject* old = World::get().find(tempSave::dailyMissionName)) {
             destroy(old);
             frames();
         }

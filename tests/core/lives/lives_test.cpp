@@ -23,7 +23,7 @@ protected:
     std::optional<WallClock::TimePoint> anchor() const { return MyUtils::ReadTimeStamp("KeyLastTimeLostLife"); }
     int fullHearts() const {
         int n = 0;
-        for (auto& h : lm->_HeartHeader) n += h->color == lm->clForHeart[0];
+        for (auto& h : lm->heartHeader) n += h->color == lm->clForHeart[0];
         return n;
     }
     bool dialogShown() const { return lm->myDialog->activeSelf(); }
@@ -38,12 +38,12 @@ TEST_F(LivesTest, FreshInstallShowsFiveHeartsAndNoCountdown) {
     make();
     EXPECT_EQ(lm->GetTheLives(), 5);
     EXPECT_EQ(fullHearts(), 5);
-    EXPECT_EQ(lm->_LifeRestore->text, "");
+    EXPECT_EQ(lm->lifeRestore->text, "");
     EXPECT_FALSE(prefs::current().has("KeyLastTimeLostLife"));
     EXPECT_FALSE(dialogShown());
-    EXPECT_FALSE(lm->_NextLifeLabel->activeSelf());
+    EXPECT_FALSE(lm->nextLifeLabel->activeSelf());
     lm->LivesToChange(-1);
-    EXPECT_TRUE(lm->_NextLifeLabel->activeSelf());
+    EXPECT_TRUE(lm->nextLifeLabel->activeSelf());
 }
 
 // One life lost at 10:00:00, a second at 10:01:00: lives come back at
@@ -55,21 +55,21 @@ TEST_F(LivesTest, LivesComeBackEvery120SecondsFromTheFirstLoss) {
     EXPECT_EQ(fullHearts(), 4);
     EXPECT_EQ(anchor(), localTime(10, 0, 0));
     frame();
-    EXPECT_EQ(lm->_LifeRestore->text, "02:00");
-    EXPECT_EQ(lm->_StatusDialog->text, "02:00");
+    EXPECT_EQ(lm->lifeRestore->text, "02:00");
+    EXPECT_EQ(lm->statusDialog->text, "02:00");
     // The countdown sits over the first empty heart.
-    EXPECT_EQ(ui::rectOf(&lm->_LifeRestore->gameObject())->anchoredPosition,
-              ui::rectOf(&lm->_HeartHeader[4]->gameObject())->anchoredPosition);
+    EXPECT_EQ(ui::rectOf(&lm->lifeRestore->gameObject())->anchoredPosition,
+              ui::rectOf(&lm->heartHeader[4]->gameObject())->anchoredPosition);
     clockTo(10, 0, 55);
     frame();
-    EXPECT_EQ(lm->_LifeRestore->text, "01:05");
+    EXPECT_EQ(lm->lifeRestore->text, "01:05");
 
     clockTo(10, 1, 0);
     lm->LivesToChange(-1);
     EXPECT_EQ(lm->myLivesLeft, 3);
     EXPECT_EQ(anchor(), localTime(10, 0, 0));
-    EXPECT_EQ(ui::rectOf(&lm->_LifeRestore->gameObject())->anchoredPosition,
-              ui::rectOf(&lm->_HeartHeader[3]->gameObject())->anchoredPosition);
+    EXPECT_EQ(ui::rectOf(&lm->lifeRestore->gameObject())->anchoredPosition,
+              ui::rectOf(&lm->heartHeader[3]->gameObject())->anchoredPosition);
 
     clockTo(10, 2, 0);
     frame();
@@ -84,7 +84,7 @@ TEST_F(LivesTest, LivesComeBackEvery120SecondsFromTheFirstLoss) {
     clockTo(10, 4, 0, 1.0 / 120);
     frame();
     EXPECT_EQ(lm->myLivesLeft, 5);
-    EXPECT_EQ(lm->_LifeRestore->text, "");
+    EXPECT_EQ(lm->lifeRestore->text, "");
     clockTo(10, 30, 0);
     frame(3);
     EXPECT_EQ(lm->myLivesLeft, 5);
@@ -177,7 +177,7 @@ TEST_F(LivesTest, RestoreForThirtyCoins) {
         EXPECT_EQ(dialogShown(), !paid);
         EXPECT_EQ(resumes(), paid ? 1 : 0);
         EXPECT_EQ(dialogTitle(), paid ? "" : "Oops!");
-        EXPECT_EQ(wallet->_DialogCollect->activeSelf(), !paid);
+        EXPECT_EQ(wallet->dialogCollect->activeSelf(), !paid);
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(LivesTest, NoAnchorStartsTheWaitNow) {
     EXPECT_EQ(anchor(), localTime(10, 0, 0));
     lm->ClickShowDialog();
     frame();
-    EXPECT_EQ(lm->_StatusDialog->text, "02:00");
+    EXPECT_EQ(lm->statusDialog->text, "02:00");
     clock(120.5);
     frame();
     EXPECT_EQ(lm->myLivesLeft, 1);

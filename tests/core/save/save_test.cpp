@@ -23,9 +23,9 @@ TEST_F(SaveTest, WrappersReadDefaultsAndTestFlagsByPresence) {
     EXPECT_EQ(MyUtils::GetSaveString("Nope", "dflt"), "dflt");
     MyUtils::UpdateSaveString("S", "x");
     EXPECT_EQ(MyUtils::GetSaveString("S", ""), "x");
-    EXPECT_FALSE(tempSave::_AllGameAreUnlocked());
+    EXPECT_FALSE(tempSave::allGameAreUnlocked());
     tempSave::UnlockAllTheGames();
-    EXPECT_TRUE(tempSave::_AllGameAreUnlocked());
+    EXPECT_TRUE(tempSave::allGameAreUnlocked());
     EXPECT_EQ(MyUtils::getSaveInt("GameIsUnlocked", 0), 100);
 }
 
@@ -47,7 +47,7 @@ TEST_F(SaveTest, BestStarsFollowTheThresholdTable) {
 }
 
 TEST_F(SaveTest, AdvertGateOpensOnEveryThirdCall) {
-    MyUtils::_ChanceToShowAd = 0;
+    MyUtils::chanceToShowAd = 0;
     std::vector<bool> got;
     for (int i = 0; i < 6; ++i) got.push_back(MyUtils::ShoudShowTheAd());
     EXPECT_EQ(got, (std::vector<bool>{false, false, true, false, false, true}));
@@ -60,13 +60,13 @@ TEST(TextTest, RemoveNumbersDropsDigitsOnly) {
 }
 
 TEST(CatalogueTest, CatalogueAndContentTablesHaveTheirCounts) {
-    EXPECT_EQ(tempSave::_ListGameNames[18], "Find Differences");
-    EXPECT_EQ(tempSave::_ListGameNames[3], "Deleted");
-    EXPECT_EQ(tempSave::_ListGameNames[38], "Song Challenges");
+    EXPECT_EQ(tempSave::listGameNames[18], "Find Differences");
+    EXPECT_EQ(tempSave::listGameNames[3], "Deleted");
+    EXPECT_EQ(tempSave::listGameNames[38], "Song Challenges");
     Resources::setRoots({std::string(OSTREL_SOURCE_DIR) + "/content"});
     tempSave::loadContent();
-    for (auto& m : tempSave::_Members) EXPECT_FALSE(m.empty());
-    for (auto& b : tempSave::_Birthday) EXPECT_NE(b.find(' '), std::string::npos) << b;
+    for (auto& m : tempSave::members) EXPECT_FALSE(m.empty());
+    for (auto& b : tempSave::birthday) EXPECT_NE(b.find(' '), std::string::npos) << b;
     EXPECT_NE(tempSave::SongList[98], "Song 98");  // the packaged titles were read
     std::set<std::string> distinct(tempSave::SongList.begin(), tempSave::SongList.end());
     EXPECT_EQ(distinct.size(), 99u);

@@ -20,8 +20,8 @@ protected:
         frame();
         return fm;
     }
-    std::string freeLabel() const { return fm->_WaitingFree->myDisplay->text; }
-    std::string videoLabel() const { return fm->_WaitingReward->myDisplay->text; }
+    std::string freeLabel() const { return fm->waitingFree->myDisplay->text; }
+    std::string videoLabel() const { return fm->waitingReward->myDisplay->text; }
     FlowerManager* fm = nullptr;
 };
 
@@ -32,12 +32,12 @@ TEST_F(WalletTest, FreshInstallHas100CoinsAndBothOffersReady) {
     for (auto& t : fm->displayCash) EXPECT_EQ(t->text, "100");
     EXPECT_TRUE(fm->haveFreeCollect);
     EXPECT_TRUE(fm->advideoAvai);
-    EXPECT_TRUE(fm->_SignCollect->activeSelf());
+    EXPECT_TRUE(fm->signCollect->activeSelf());
     EXPECT_EQ(freeLabel(), "COLLECT");
     EXPECT_EQ(videoLabel(), "watch video for reward");
-    EXPECT_EQ(fm->_ValOfFree->text, "10");
-    EXPECT_EQ(fm->_ValOfRew->text, "50");
-    EXPECT_EQ(fm->_BTNReward->get<ui::CanvasGroup>()->alpha, 1.f);
+    EXPECT_EQ(fm->valOfFree->text, "10");
+    EXPECT_EQ(fm->valOfRew->text, "50");
+    EXPECT_EQ(fm->btnReward->get<ui::CanvasGroup>()->alpha, 1.f);
     EXPECT_FALSE(prefs::current().has("CashSave"));  // reading stores nothing
 }
 
@@ -46,7 +46,7 @@ TEST_F(WalletTest, CollectingTheGiftCountsDownAndComesBackAfter80Seconds) {
     fm->ClickCollectFree();
     EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 110);
     EXPECT_EQ(fm->displayCash[0]->text, "110");
-    EXPECT_FALSE(fm->_SignCollect->activeSelf());
+    EXPECT_FALSE(fm->signCollect->activeSelf());
     EXPECT_EQ(freeLabel(), "1:20");
     fm->ClickCollectFree();  // not ready: nothing
     EXPECT_EQ(fm->myCurrentCash, 110);
@@ -58,7 +58,7 @@ TEST_F(WalletTest, CollectingTheGiftCountsDownAndComesBackAfter80Seconds) {
     run(50.5);
     EXPECT_TRUE(fm->haveFreeCollect);
     EXPECT_EQ(freeLabel(), "COLLECT");
-    EXPECT_TRUE(fm->_SignCollect->activeSelf());
+    EXPECT_TRUE(fm->signCollect->activeSelf());
 }
 
 TEST_F(WalletTest, GiftReadinessFollowsTheStoredMoment) {
@@ -113,7 +113,7 @@ TEST_F(WalletTest, SpendCashPaysOnlyWhatTheBalanceCovers) {
         if (!c.paid) {
             EXPECT_EQ(utility::Dialogs::current()->message, "You don't have enough coins");
         }
-        EXPECT_EQ(fm->_DialogCollect->activeInHierarchy(), !c.paid);
+        EXPECT_EQ(fm->dialogCollect->activeInHierarchy(), !c.paid);
     }
 }
 

@@ -82,18 +82,18 @@ TEST_F(PhotoTest, LoadedPhotoCoversItsFrame) {
         SCOPED_TRACE(c.path);
         AutoLoadPhoto* p = make("");
         int started = 0, ok = 0;
-        p->_EVWhenStart.add([&] { ++started; });
-        p->_EVWhenSuccess.add([&] { ++ok; });
+        p->evWhenStart.add([&] { ++started; });
+        p->evWhenSuccess.add([&] { ++ok; });
         p->CallToLoadPhoto(url(c.path), true);
-        EXPECT_TRUE(p->_CTNLoading->activeSelf());
+        EXPECT_TRUE(p->ctnLoading->activeSelf());
         settle(p);
         EXPECT_EQ(started, 1);
         EXPECT_EQ(ok, 1);
-        EXPECT_FALSE(p->_CTNLoading->activeSelf());
-        EXPECT_FALSE(p->_CTNFail->activeSelf());
+        EXPECT_FALSE(p->ctnLoading->activeSelf());
+        EXPECT_FALSE(p->ctnFail->activeSelf());
         ASSERT_TRUE(p->theTexture2D);
-        EXPECT_EQ(p->thePhoto->sprite, p->_LoadSprite);
-        EXPECT_EQ(p->_LoadSprite->pivot, (Vec2{0.5f, 0.5f}));
+        EXPECT_EQ(p->thePhoto->sprite, p->loadSprite);
+        EXPECT_EQ(p->loadSprite->pivot, (Vec2{0.5f, 0.5f}));
         Vec2 got = ui::rectOf(&p->thePhoto->gameObject())->size();
         EXPECT_NEAR(got.x, c.size.x, 0.01f);
         EXPECT_NEAR(got.y, c.size.y, 0.01f);
@@ -113,12 +113,12 @@ TEST_F(PhotoTest, FailureWaitsForATapThatRetries) {
         flakyUp = false;
         AutoLoadPhoto* p = make(path);
         int failed = 0;
-        p->_EVWhenLoadFail.add([&] { ++failed; });
+        p->evWhenLoadFail.add([&] { ++failed; });
         settle(p);
         EXPECT_EQ(failed, 1);
-        EXPECT_TRUE(p->_CTNFail->activeSelf());
-        EXPECT_FALSE(p->_CTNLoading->activeSelf());
-        EXPECT_TRUE(p->_ReloadWhenTap);
+        EXPECT_TRUE(p->ctnFail->activeSelf());
+        EXPECT_FALSE(p->ctnLoading->activeSelf());
+        EXPECT_TRUE(p->reloadWhenTap);
         EXPECT_FALSE(p->theTexture2D);
         // Nothing retries by itself.
         run(2);
@@ -127,10 +127,10 @@ TEST_F(PhotoTest, FailureWaitsForATapThatRetries) {
     AutoLoadPhoto* p = World::get().findAll("AutoLoadPhoto", true).front()->get<AutoLoadPhoto>();
     flakyUp = true;
     p->TapOnReload();
-    EXPECT_FALSE(p->_CTNLoading->activeSelf());  // no loading overlay for a retry
+    EXPECT_FALSE(p->ctnLoading->activeSelf());  // no loading overlay for a retry
     settle(p);
     EXPECT_TRUE(p->theTexture2D);
-    EXPECT_FALSE(p->_CTNFail->activeSelf());
+    EXPECT_FALSE(p->ctnFail->activeSelf());
 }
 
 TEST_F(PhotoTest, OfflineFailsAndATapBeforeAFailureDoesNothing) {
@@ -141,8 +141,8 @@ TEST_F(PhotoTest, OfflineFailsAndATapBeforeAFailureDoesNothing) {
     p->CallToLoadPhoto(url("/wide.png"), false);
     settle(p);
     net::setOffline(false);
-    EXPECT_TRUE(p->_CTNFail->activeSelf());
-    EXPECT_TRUE(p->_ReloadWhenTap);
+    EXPECT_TRUE(p->ctnFail->activeSelf());
+    EXPECT_TRUE(p->reloadWhenTap);
 }
 
 TEST_F(PhotoTest, ShowingAGivenImage) {
@@ -150,8 +150,8 @@ TEST_F(PhotoTest, ShowingAGivenImage) {
     p->CallToShowSprite(render::Texture::solid(400, 300, Color{}), true);
     Vec2 got = ui::rectOf(&p->thePhoto->gameObject())->size();
     EXPECT_NEAR(got.x, 266.67f, 0.01f);
-    EXPECT_FALSE(p->_CTNFail->activeSelf());
-    EXPECT_FALSE(p->_CTNLoading->activeSelf());
+    EXPECT_FALSE(p->ctnFail->activeSelf());
+    EXPECT_FALSE(p->ctnLoading->activeSelf());
 }
 
 TEST(FitToFrame, CoverSizes) {

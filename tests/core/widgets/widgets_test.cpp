@@ -182,10 +182,10 @@ TEST_F(CoreTest, TriggerTellsRightFromWrong) {
     auto* t = area->add<MyTrigger>();
     t->correctOnes = {right};
     std::string log;
-    t->_EVEnterCorrect.add([&] { log += "E+"; });
-    t->_EVEnterWrong.add([&] { log += "E-"; });
-    t->_EVExitCorrect.add([&] { log += "X+"; });
-    t->_EVExitWrong.add([&] { log += "X-"; });
+    t->evEnterCorrect.add([&] { log += "E+"; });
+    t->evEnterWrong.add([&] { log += "E-"; });
+    t->evExitCorrect.add([&] { log += "X+"; });
+    t->evExitWrong.add([&] { log += "X-"; });
     t->onTriggerEnter(*wrong);
     t->onTriggerEnter(*right);
     EXPECT_TRUE(right->activeSelf());  // hideReached is off
@@ -243,7 +243,7 @@ TEST_F(CoreTest, SpinsTurnByTheirAngleEveryFrame) {
     EXPECT_FLOAT_EQ(a->transform().localRotation, 0);  // _KeepMoving is off
     EXPECT_FLOAT_EQ(b->transform().localRotation, 30);
     EXPECT_FLOAT_EQ(c->transform().localRotation, 30);
-    lr->_KeepMoving = true;
+    lr->keepMoving = true;
     b->get<OBJRotate>()->keepRotating = false;
     frame(3);
     EXPECT_FLOAT_EQ(a->transform().localRotation, -30);
@@ -257,7 +257,7 @@ TEST_F(CoreTest, SliderActsOnlyOnItsExactValue) {
     ls->theSlide = slider;
     ls->theValToAction = 0.5f;
     int fired = 0;
-    ls->_TriggerEvent.add([&] { ++fired; });
+    ls->triggerEvent.add([&] { ++fired; });
     frame();
     slider->setValue(0.4f);
     slider->setValue(0.6f);  // passed over 0.5 without landing on it
@@ -277,7 +277,7 @@ TEST_F(CoreTest, LiteColorAndLiteMove) {
     auto* lm = o->add<LiteMove>();
     lm->theDestination = {100, -40};
     int ended = 0;
-    lm->_EVAtEndMove.add([&] { ++ended; });
+    lm->evAtEndMove.add([&] { ++ended; });
     lm->CallToMove(0.5f);
     frame(30);
     EXPECT_EQ(ended, 0);

@@ -77,7 +77,7 @@ TEST_F(DailyFlowTest, FirstVisitOfTheDayOpensTheDialogAndTwoStarsCompleteAMissio
     EXPECT_EQ(text("hRemain"), "3");
     for (int i = 0; i < 3; ++i) {
         const int g = missions()->myMissionGameID[i];
-        EXPECT_EQ(text("_txtMissions[" + std::to_string(i) + "]"), "Get 2 stars in " + tempSave::_ListGameNames[g]);
+        EXPECT_EQ(text("_txtMissions[" + std::to_string(i) + "]"), "Get 2 stars in " + tempSave::listGameNames[g]);
         EXPECT_NE(shown("_IconPlay[" + std::to_string(i) + "]"), nullptr);
     }
 

@@ -70,7 +70,7 @@ protected:
         prefs::setCurrent(prefs::inMemory());
         services::configure("http://127.0.0.1:9");
         utility::setBrowserLauncher([this](const std::string& url, bool inApp) { opened.push_back({url, inApp}); });
-        promo = GameObject::create(tempSave::_PromoObjectName)->add<MyPromotion>();
+        promo = GameObject::create(tempSave::promoObjectName)->add<MyPromotion>();
         banner = home::buildBanner(nullptr);
         ad = banner->get<MyAd>();
         frames(2);  // the banner took its first item: none was ready
@@ -89,7 +89,7 @@ protected:
         frames();
         banner->setActive(true);
         frames(2);
-        if (ad->shownKind == "news") return ad->_NewsTitls->text;
+        if (ad->shownKind == "news") return ad->newsTitls->text;
         if (ad->shownKind == "cross") return ad->myURL;
         return "none";
     }
@@ -120,7 +120,7 @@ TEST_F(PromoTest, BannersOfARunAreNewsNewsNewsThenAPromotion) {
 TEST_F(PromoTest, AStoredIndexBeyondTheListStartsAtTheFirstEntry) {
     MyUtils::updateSaveInt("CrossPromotionShowCount", 5);
     promo->takePromotionList(promotions(3));
-    EXPECT_EQ(promo->_ShowCRCount, 0);
+    EXPECT_EQ(promo->showCRCount, 0);
     promo->allShowCount = 3;
     EXPECT_EQ(showAgain(), "https://store.test/ios/game0");
     EXPECT_EQ(MyUtils::getSaveInt("CrossPromotionShowCount", -1), 1);
@@ -145,9 +145,9 @@ TEST_F(PromoTest, ANewsItemWithoutAHeadlineIsSkippedButCounted) {
                         "<item><title>B</title><link>https://q.test/1</link></item></channel></rss>");
     promo->allShowCount = 4;
     EXPECT_EQ(showAgain(), "none");
-    EXPECT_EQ(promo->_ShowNewsCount, 1);
+    EXPECT_EQ(promo->showNewsCount, 1);
     EXPECT_EQ(showAgain(), "B");
-    EXPECT_EQ(promo->_ShowNewsCount, 0);
+    EXPECT_EQ(promo->showNewsCount, 0);
 }
 
 TEST_F(PromoTest, TapsOpenTheNewsSiteInTheAppAndOtherLinksOutside) {
@@ -196,8 +196,8 @@ TEST_F(PromoTest, TheBannerShowsItsItemAndClearsWhenShownAgain) {
 // An item whose picture has not arrived shows the banner's own picture, not
 // the one of the item before it.
 TEST_F(PromoTest, AnItemWithoutAPictureShowsTheBannersOwn) {
-    auto* thumb = ad->_NewsThumb.get();
-    auto* game = ad->_BannerGame.get();
+    auto* thumb = ad->newsThumb.get();
+    auto* game = ad->bannerGame.get();
     const auto builtThumb = thumb->sprite, builtGame = game->sprite;
     auto photo = render::Sprite::whole(render::Texture::solid(4, 4, Color{1, 0, 0, 1}));
     ad->ShowTheNews(photo, "News 0", "https://q.test/0");

@@ -156,21 +156,21 @@ TEST_F(GalleryScene, APhotoThatArrivesLateIsNotShown) {
     gc->AnItemClicked(0);
     gc->ClickJumpToOtherPhoto(true);
     run("wait 2\n");
-    EXPECT_EQ(gc->_IDOfDisplayingFullPhoto, 446);
-    ASSERT_TRUE(gc->_LoadedPhoto[446]);
-    ASSERT_TRUE(gc->_FullPhoto->sprite);
-    EXPECT_EQ(gc->_FullPhoto->sprite->texture, gc->_LoadedPhoto[446]);
+    EXPECT_EQ(gc->idOfDisplayingFullPhoto, 446);
+    ASSERT_TRUE(gc->loadedPhoto[446]);
+    ASSERT_TRUE(gc->fullPhoto->sprite);
+    EXPECT_EQ(gc->fullPhoto->sprite->texture, gc->loadedPhoto[446]);
 
     gc->AnItemClicked(5);
     gc->ClickCloseFullPhoto();
     run("wait 2\n");
-    EXPECT_FALSE(gc->_CTNPhoto->activeSelf());
-    EXPECT_FALSE(gc->_FullPhoto->sprite);
+    EXPECT_FALSE(gc->ctnPhoto->activeSelf());
+    EXPECT_FALSE(gc->fullPhoto->sprite);
 }
 
 TEST_F(GalleryScene, LandscapeThumbnailFitsTheSlotWidth) {
     run("load Gallery\nwait 0.2\n");
-    GLRItem* item = control()->_GITems[0].get();
+    GLRItem* item = control()->giTems[0].get();
     ui::rectOf(&item->gameObject())->setSize({150, 150});
     item->ShowThumbnail(render::Texture::solid(300, 200, Color{1, 0, 0, 1}));
     Vec2 size = ui::rectOf(&item->theThumbnail->gameObject())->size();

@@ -64,9 +64,9 @@ TEST(WebtoonList, AddressesAndChapterOptions) {
     EXPECT_EQ(options[1], "Chapter 1");
     EXPECT_EQ(options[42], "Chapter 42");
     auto list = parseWebtoonList("One\tfolder-a\t42\nTwo\tfolder-b/\t15\n");
-    EXPECT_EQ(list._PrefixFolders[0], "folder-a/");
-    EXPECT_EQ(list._PrefixFolders[1], "folder-b/");
-    EXPECT_EQ(list._NameOfToon[2], "Webtoon 3");  // a missing line
+    EXPECT_EQ(list.prefixFolders[0], "folder-a/");
+    EXPECT_EQ(list.prefixFolders[1], "folder-b/");
+    EXPECT_EQ(list.nameOfToon[2], "Webtoon 3");  // a missing line
 }
 
 }  // namespace

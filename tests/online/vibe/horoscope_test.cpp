@@ -45,7 +45,7 @@ press CallToShow()
 expect active _CTNPick
 expect field VibeHoroscopr downloads 1
 )");
-    EXPECT_FALSE(panel()->_ZContent->rich);
+    EXPECT_FALSE(panel()->zContent->rich);
 }
 
 TEST(Horoscope, AnAnswerThatIsNoFeedFailsAndTheNextOpeningTriesAgain) {

@@ -22,7 +22,7 @@ using test::FakeWeb;
 using test::runScript;
 
 VibeWebtoon* reader() { return World::get().find("VibeWebtoon")->get<VibeWebtoon>(); }
-VibeToonImage* slot(int k) { return reader()->_PoolImages[std::size_t(k)].get(); }
+VibeToonImage* slot(int k) { return reader()->poolImages[std::size_t(k)].get(); }
 
 // Opens webtoon 0 at chapter c (the pool is made on the first one).
 void openChapter(int c) {
@@ -39,7 +39,7 @@ TEST(Webtoon, AChapterAsksForThreeImagesAtOnceAndTheRestAsTheyReachTheTrigger) {
     web.image = [](const std::string&, int, int) { return FakeWeb::Answer{200, FakeWeb::png(100, 400)}; };
     openChapter(7);
     VibeWebtoon* w = reader();
-    ASSERT_EQ(w->_PoolImages.size(), 120u);
+    ASSERT_EQ(w->poolImages.size(), 120u);
     EXPECT_EQ(slot(0)->gameObject().name(), "Image0");
     EXPECT_EQ(slot(119)->gameObject().name(), "Image119");
     EXPECT_EQ(slot(0)->myURL, web.base() + "/Webtoon/seven-days/chap007/image-001.jpg");
@@ -56,11 +56,11 @@ TEST(Webtoon, AChapterAsksForThreeImagesAtOnceAndTheRestAsTheyReachTheTrigger) {
     // A slot scrolled to the trigger area loads; so does the last one at
     // the end of the column.
     EXPECT_FALSE(slot(3)->requested());
-    w->_SCRView->scrollTo(&slot(3)->gameObject());
+    w->scrView->scrollTo(&slot(3)->gameObject());
     runScript("frames 6\n");
     EXPECT_TRUE(slot(3)->requested());
     EXPECT_FALSE(slot(119)->requested());
-    w->_SCRView->setVerticalNormalizedPosition(0);
+    w->scrView->setVerticalNormalizedPosition(0);
     runScript("frames 6\n");
     EXPECT_TRUE(slot(119)->requested());
 }

@@ -99,7 +99,7 @@ TEST(Bracket, RoundTitles) {
     EXPECT_EQ(roundTitle(2), "QUARTER-FINAL");
     EXPECT_EQ(roundTitle(3), "SEMI-FINAL");
     EXPECT_EQ(roundTitle(4), "FINAL");
-    EXPECT_EQ(_RoundNames[0], "Randomly Pick");
+    EXPECT_EQ(roundNames[0], "Randomly Pick");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ expect inactive "POSITION 3"
         EXPECT_EQ(item->name(), "POSITION " + std::to_string(p));
         auto* c = item->get<voting::VTChartItem>();
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->_TxtSongName->text, tempSave::SongList[std::size_t(expected[p])]);
+        EXPECT_EQ(c->txtSongName->text, tempSave::SongList[std::size_t(expected[p])]);
     }
 }
 
@@ -178,13 +178,13 @@ wait 1.5
 expect count _CTNPhoto 1
 )");
     auto* item = World::get().find("_CTNPhoto")->parent()->get<voting::VTChartItem>();
-    ASSERT_TRUE(item && item->_PhotoThumb->theTexture2D);
+    ASSERT_TRUE(item && item->photoThumb->theTexture2D);
     item->ShowMeRight(2, 1, "", "http://127.0.0.1:9/missing.jpg");  // nobody answers there
-    EXPECT_FALSE(item->_PhotoThumb->theTexture2D);
-    EXPECT_FALSE(item->_PhotoThumb->thePhoto->sprite);
+    EXPECT_FALSE(item->photoThumb->theTexture2D);
+    EXPECT_FALSE(item->photoThumb->thePhoto->sprite);
     run("wait 1\n");
-    EXPECT_TRUE(item->_PhotoThumb->_CTNFail->activeSelf());
-    EXPECT_FALSE(item->_PhotoThumb->theTexture2D);
+    EXPECT_TRUE(item->photoThumb->ctnFail->activeSelf());
+    EXPECT_FALSE(item->photoThumb->theTexture2D);
 }
 
 TEST(FakeServer, MalformedChildIsSkippedAndTheRestShown) {

@@ -20,7 +20,7 @@ void AG_Ball::update() {
     if (aControl && aControl->session.playLayout) gameObject().setParent(aControl->session.playLayout.get(), true);
     jumping = true;
     canJump = false;
-    if (_Sound) _Sound->play();
+    if (sound) sound->play();
 }
 
 // Flight: one straight move per physics step along the ball's own axes; a
@@ -35,7 +35,7 @@ void AG_Ball::fixedUpdate() {
     p.y += (jvector.x * s + jvector.y * c) * dt;
     gameObject().setWorldPosition(p);
 
-    if (arcade::seenByNoCamera(_Renderer.get())) {
+    if (arcade::seenByNoCamera(renderer.get())) {
         jumping = false;
         if (aControl) aControl->makeGameOver();
     }

@@ -15,8 +15,8 @@ public:
     Vec3 jvector{0, 9.5f, 0};      // launch velocity in the ball's own axes, units per second
     bool jumping = false;          // in flight
     bool canJump = false;          // a tap now launches the ball
-    Ref<audio::AudioSource> _Sound;            // played at launch (scene-set)
-    Ref<render::SpriteRenderer> _Renderer;     // what the camera must see (scene-set)
+    Ref<audio::AudioSource> sound;            // played at launch (scene-set)
+    Ref<render::SpriteRenderer> renderer;     // what the camera must see (scene-set)
     void update() override;
     void fixedUpdate() override;
 
@@ -24,7 +24,7 @@ public:
     void fields(F& f) {
         f.field("jumping", jumping);
         f.field("canJump", canJump);
-        f.refs(aControl, _Sound, _Renderer);
+        f.refs(aControl, sound, renderer);
     }
 };
 

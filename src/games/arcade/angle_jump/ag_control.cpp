@@ -15,14 +15,14 @@ constexpr float kGameOverDelay = 0.5f;  // seconds from the end of play to the e
 // Scene start: the effects join this scene's pool, then the set-up runs.
 void AG_Control::start() {
     cam_ = render::Camera::main();
-    arcade::declareEffect(_DieFX.get());
-    arcade::declareEffect(_MeetFX.get());
+    arcade::declareEffect(dieFX.get());
+    arcade::declareEffect(meetFX.get());
     setUp();
 }
 
 void AG_Control::setUp() {
     session.beginSetUp();
-    if (_Spawnner) _Spawnner->LetSetUp();
+    if (spawnner) spawnner->LetSetUp();
 }
 
 void AG_Control::HideContainers() { session.hidePanels(); }
@@ -30,7 +30,7 @@ void AG_Control::HideContainers() { session.hidePanels(); }
 // The planets are laid out: the ball waits below planet 0 and the view
 // returns to the bottom of the chain.
 void AG_Control::CompleteSetUp() {
-    if (GameObject* ball = _TheBall.get()) {
+    if (GameObject* ball = theBall.get()) {
         ball->setWorldPosition({0, -4, -5});
         ball->setParent(session.playLayout.get(), true);
         ball->transform().localRotation = 0;
@@ -51,7 +51,7 @@ void AG_Control::update() { session.takeFirstTap(); }
 // below height 0.
 void AG_Control::lateUpdate() {
     if (!session.playing() || !cam_) return;
-    GameObject* ballObj = _TheBall.get();
+    GameObject* ballObj = theBall.get();
     auto* ball = ballObj ? ballObj->get<AG_Ball>() : nullptr;
     if (!ball || !ball->jumping) return;
     Vec3 p = ballObj->worldPosition();
@@ -60,11 +60,11 @@ void AG_Control::lateUpdate() {
 
 void AG_Control::StickPlanet(Vec3 vForFX) {
     session.score += 1;
-    arcade::playEffect(_MeetFX.get(), vForFX);
+    arcade::playEffect(meetFX.get(), vForFX);
 }
 
 void AG_Control::DeadNow() {
-    if (GameObject* ball = _TheBall.get()) arcade::playEffect(_DieFX.get(), ball->worldPosition());
+    if (GameObject* ball = theBall.get()) arcade::playEffect(dieFX.get(), ball->worldPosition());
     makeGameOver();
 }
 
@@ -72,7 +72,7 @@ void AG_Control::OutScreen() { makeGameOver(); }
 
 void AG_Control::makeGameOver() {
     session.end(*this, arcade::Ending(kGameOverDelay).withFeedback([this] {
-        if (_Sound) _Sound->play();
+        if (sound) sound->play();
     }));
 }
 

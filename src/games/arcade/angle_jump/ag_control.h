@@ -24,11 +24,11 @@ public:
     // State, score ("currentState", "theScore") and the panels _Pregame,
     // _PlayLayout, _YouWin and _Loading (scene-set).
     arcade::Session<AGState> session;
-    Ref<GameObject> _TheBall;         // object "TheBall", carries AG_Ball (scene-set)
-    Ref<GameObject> _DieFX, _MeetFX;  // effect prototypes (scene-set)
-    Ref<AG_Spawnner> _Spawnner;       // the planet pool (scene-set)
+    Ref<GameObject> theBall;         // object "TheBall", carries AG_Ball (scene-set)
+    Ref<GameObject> dieFX, meetFX;  // effect prototypes (scene-set)
+    Ref<AG_Spawnner> spawnner;       // the planet pool (scene-set)
     float camDistance = 2;            // world units the view centre stays above the ball
-    Ref<audio::AudioSource> _Sound;   // played when the game ends (scene-set)
+    Ref<audio::AudioSource> sound;   // played when the game ends (scene-set)
 
     void start() override;
     void update() override;
@@ -50,7 +50,7 @@ public:
         session.fields(f);  // the score is the number of landings
         f.field("camDistance", camDistance);
         f.computed("viewY", [this] { return viewHeight(); });  // where the view stands, for scripts
-        f.refs(_TheBall, _DieFX, _MeetFX, _Spawnner, _Sound);
+        f.refs(theBall, dieFX, meetFX, spawnner, sound);
     }
 
 private:

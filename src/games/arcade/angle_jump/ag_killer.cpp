@@ -9,7 +9,7 @@ namespace ostrel {
 // chain.
 void AG_Killer::onTriggerExit(GameObject& other) {
     if (other.name() != plnName || !arcade::fellBelow(gameObject(), other)) return;
-    if (_Spawn) _Spawn->ReuseThisPlanet(&other);
+    if (spawn) spawn->ReuseThisPlanet(&other);
 }
 
 }  // namespace ostrel

@@ -12,14 +12,14 @@ class AG_Spawnner;
 
 class AG_Killer : public Behaviour<AG_Killer, "AG_Killer"> {
 public:
-    Ref<AG_Spawnner> _Spawn;  // scene-set
+    Ref<AG_Spawnner> spawn;  // scene-set
     std::string plnName = "Planet";
 
     void onTriggerExit(GameObject& other) override;
 
     template <class F>
     void fields(F& f) {
-        f.refs(_Spawn);
+        f.refs(spawn);
     }
 };
 

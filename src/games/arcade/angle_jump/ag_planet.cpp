@@ -18,21 +18,21 @@ void AG_Planet::SetThisUp(Color TheCL, float theAG, std::shared_ptr<render::Spri
     if (imDead) {
         // A skull planet keeps the spin and angle it had.
         if (body) body->color = {0, 0, 0, 1};
-        if (_Skull) _Skull->setActive(true);
-        if (_Arrow) _Arrow->gameObject().setActive(false);
-        if (_Mem) _Mem->gameObject().setActive(false);
+        if (skull) skull->setActive(true);
+        if (arrow) arrow->gameObject().setActive(false);
+        if (mem) mem->gameObject().setActive(false);
         return;
     }
-    if (_Skull) _Skull->setActive(false);
+    if (skull) skull->setActive(false);
     if (body) body->color = TheCL;
-    if (_Arrow) {
-        _Arrow->color = TheCL;
-        _Arrow->gameObject().setActive(true);
+    if (arrow) {
+        arrow->color = TheCL;
+        arrow->gameObject().setActive(true);
     }
     rAngle = theAG;
-    if (_Mem) {
-        _Mem->sprite = std::move(theMem);
-        _Mem->gameObject().setActive(true);
+    if (mem) {
+        mem->sprite = std::move(theMem);
+        mem->gameObject().setActive(true);
     }
     transform().localRotation = float(Random::range(0, 360));
 }

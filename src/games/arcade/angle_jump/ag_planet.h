@@ -15,9 +15,9 @@ class AG_Planet : public Behaviour<AG_Planet, "AG_Planet"> {
 public:
     Ref<AG_Control> aControl;               // set when the pool is created
     bool imActive = false;                  // spinning: the ball sits on it
-    Ref<render::SpriteRenderer> _Mem;       // the member picture
-    Ref<render::SpriteRenderer> _Arrow;     // shows the launch direction
-    Ref<GameObject> _Skull;                 // shown on a deadly planet
+    Ref<render::SpriteRenderer> mem;       // the member picture
+    Ref<render::SpriteRenderer> arrow;     // shows the launch direction
+    Ref<GameObject> skull;                 // shown on a deadly planet
     float rAngle = 0;                       // degrees per second, + counter-clockwise
     bool deadZone = false;
     void update() override;
@@ -32,7 +32,7 @@ public:
         f.field("imActive", imActive);
         f.field("rAngle", rAngle);
         f.field("deadZone", deadZone);
-        f.refs(aControl, _Mem, _Arrow, _Skull);
+        f.refs(aControl, mem, arrow, skull);
     }
 };
 

@@ -75,9 +75,9 @@ GameObject* makePlanetTemplate() {
     trigger->setRadius(kPlanetArt * 0.5f);
     trigger->setTrigger(true);
     auto* planet = prf->add<AG_Planet>();
-    planet->_Mem = mem;
-    planet->_Arrow = arrow;
-    planet->_Skull = skull;
+    planet->mem = mem;
+    planet->arrow = arrow;
+    planet->skull = skull;
     return prf;
 }
 
@@ -108,7 +108,7 @@ void buildAngleJumpScene() {
 
     GameObject* controlObj = GameObject::create("AG_Control");
     auto* control = controlObj->add<AG_Control>();
-    control->_Sound = addSound(controlObj, "Sounds/over");
+    control->sound = addSound(controlObj, "Sounds/over");
 
     // The play field: the planets and the ball, with the score on top.
     GameObject* playLayout = GameObject::create("_PlayLayout");
@@ -122,19 +122,19 @@ void buildAngleJumpScene() {
     ballObj->add<physics::Rigidbody2D>()->setBodyType(physics::BodyType::Kinematic);
     auto* ball = ballObj->add<AG_Ball>();
     ball->aControl = control;
-    ball->_Renderer = ballArt;
-    ball->_Sound = addSound(ballObj, "Sounds/jump", 0.8f);
+    ball->renderer = ballArt;
+    ball->sound = addSound(ballObj, "Sounds/jump", 0.8f);
 
     // The pool of planets.
     GameObject* spawnObj = GameObject::create("_Spawnner");
     auto* spawn = spawnObj->add<AG_Spawnner>();
     spawn->aControl = control;
-    spawn->_Container = container;
-    spawn->_ThePRF = makePlanetTemplate();
+    spawn->container = container;
+    spawn->thePRF = makePlanetTemplate();
     spawn->plColor = {pal.primary, pal.secondary, pal.accent, pal.success, Color::rgba8(90, 180, 255),
                       Color::rgba8(255, 140, 90)};
-    spawn->_MemberImage = arcade::memberDiscs();
-    killer->_Spawn = spawn;
+    spawn->memberImage = arcade::memberDiscs();
+    killer->spawn = spawn;
 
     // Effects: a ring where the ball lands (with the landing sound) and a
     // burst where it dies.
@@ -147,7 +147,7 @@ void buildAngleJumpScene() {
     }
 
     // Panels.
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::_ListGameNames[kGameNumber],
+    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
                                                    l10n::translate("AG_HowTo"), arcade::sprite("Sprites/planet"));
     GameObject* loading = arcade::makeLoadingPanel("_Loading");
     GameObject* youWin = arcade::makeEndPanel("_YouWin", [control] { control->ClickReplay(); });
@@ -156,10 +156,10 @@ void buildAngleJumpScene() {
     control->session.playLayout = playLayout;
     control->session.endPanel = youWin;
     control->session.loading = loading;
-    control->_TheBall = ballObj;
-    control->_DieFX = die;
-    control->_MeetFX = meet;
-    control->_Spawnner = spawn;
+    control->theBall = ballObj;
+    control->dieFX = die;
+    control->meetFX = meet;
+    control->spawnner = spawn;
 }
 
 }  // namespace ostrel

@@ -34,16 +34,16 @@ const Tier& tierFor(int spCount) {
 void AG_Spawnner::LetSetUp() {
     spCount = 0;
     if (firstSetup) {
-        _AllPlanet = arcade::clonePool(_ThePRF.get(), _Container.get(), poolAmount,
+        allPlanet = arcade::clonePool(thePRF.get(), container.get(), poolAmount,
                                        [this](int) { return plnName; });
-        planetsCreated_ += int(_AllPlanet.size());
-        for (auto& pl : _AllPlanet)
+        planetsCreated_ += int(allPlanet.size());
+        for (auto& pl : allPlanet)
             if (auto* p = pl->get<AG_Planet>()) p->aControl = aControl.get();
     }
-    if (_AllPlanet.empty()) return;
+    if (allPlanet.empty()) return;
 
     // Planet 0: where the first jump from (0, -4) lands.
-    GameObject* first = _AllPlanet[0].get();
+    GameObject* first = allPlanet[0].get();
     first->transform().localPosition = {0, -2, 0};
     if (auto* p = first->get<AG_Planet>()) {
         Color tint = ARandomColorForMe();
@@ -55,7 +55,7 @@ void AG_Spawnner::LetSetUp() {
     lastY = -2;
     spCount = 1;
 
-    for (size_t i = 1; i < _AllPlanet.size(); ++i) ReuseThisPlanet(_AllPlanet[i].get());
+    for (size_t i = 1; i < allPlanet.size(); ++i) ReuseThisPlanet(allPlanet[i].get());
 
     firstSetup = false;
     if (aControl) aControl->CompleteSetUp();
@@ -93,8 +93,8 @@ Color AG_Spawnner::ARandomColorForMe() {
 }
 
 std::shared_ptr<render::Sprite> AG_Spawnner::ARandomMember() {
-    if (_MemberImage.empty()) return nullptr;
-    return _MemberImage[size_t(Random::range(0, int(_MemberImage.size())))];
+    if (memberImage.empty()) return nullptr;
+    return memberImage[size_t(Random::range(0, int(memberImage.size())))];
 }
 
 }  // namespace ostrel

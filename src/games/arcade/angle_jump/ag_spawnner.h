@@ -17,11 +17,11 @@ class AG_Control;
 class AG_Spawnner : public Behaviour<AG_Spawnner, "AG_Spawnner"> {
 public:
     Ref<AG_Control> aControl;                                   // scene-set
-    Ref<GameObject> _Container;                                 // parent of all planets (scene-set)
-    Ref<GameObject> _ThePRF;                                    // planet template (scene-set)
+    Ref<GameObject> container;                                 // parent of all planets (scene-set)
+    Ref<GameObject> thePRF;                                    // planet template (scene-set)
     std::vector<Color> plColor;                                 // tints (scene-set, non-empty)
-    std::vector<std::shared_ptr<render::Sprite>> _MemberImage;  // member pictures (scene-set, non-empty)
-    std::vector<Ref<GameObject>> _AllPlanet;                    // the pool
+    std::vector<std::shared_ptr<render::Sprite>> memberImage;  // member pictures (scene-set, non-empty)
+    std::vector<Ref<GameObject>> allPlanet;                    // the pool
     float lastY = 0;       // height of the planet placed last
     int32_t spCount = 0;   // planets placed since this set-up began
     bool firstSetup = true;
@@ -38,7 +38,7 @@ public:
         f.field("spCount", spCount);
         f.field("firstSetup", firstSetup);
         f.field("planetsCreated", planetsCreated_);
-        f.refs(aControl, _Container, _ThePRF, _AllPlanet);
+        f.refs(aControl, container, thePRF, allPlanet);
     }
 
 private:

@@ -19,9 +19,9 @@ void clearForReplay(GameObject* playLayout, GameObject* endPanel) {
     // The panel only ever shows stars and the badge; a replayed game starts
     // its panel clean so a lower score does not show the last game's stars.
     if (auto* eg = endPanel->get<EndGame>()) {
-        for (auto& s : eg->_Stars)
+        for (auto& s : eg->stars)
             if (s) s->setActive(false);
-        if (eg->_DLCompletion) eg->_DLCompletion->setActive(false);
+        if (eg->dlCompletion) eg->dlCompletion->setActive(false);
     }
     endPanel->setActive(false);
 }

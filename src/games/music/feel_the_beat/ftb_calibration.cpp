@@ -60,21 +60,21 @@ void FTBCalibration::OpenCalibration(int songAfter) {
     stopClicks();
     state_ = State::Idle;
     meter_.clear();
-    if (_StartLabel) _StartLabel->text = l10n::translate("FTB_CalibStart");
+    if (startLabel) startLabel->text = l10n::translate("FTB_CalibStart");
     showMeasure();
     showSaved();
 }
 
 void FTBCalibration::ClickStartTaps() {
-    if (!_ClickSource) return;
+    if (!clickSource) return;
     meter_.clear();
     tapPending_ = false;
-    _ClickSource->setClip(calibrationClickTrack());
-    _ClickSource->play();
+    clickSource->setClip(calibrationClickTrack());
+    clickSource->play();
     clock_.begin(Time::time(), 0);
     clock_.audioStarted();
     state_ = State::Clicking;
-    if (_StartLabel) _StartLabel->text = l10n::translate("FTB_CalibRetry");
+    if (startLabel) startLabel->text = l10n::translate("FTB_CalibRetry");
     showMeasure();
 }
 
@@ -87,15 +87,15 @@ void FTBCalibration::Tap() {
 void FTBCalibration::lateUpdate() {
     if (pulse_ > 0) {
         pulse_ = std::max(0.f, pulse_ - Time::deltaTime() / kPulseSeconds);
-        if (_TapPad) _TapPad->transform().localScale = {1 + kPulseScale * pulse_, 1 + kPulseScale * pulse_, 1};
+        if (tapPad) tapPad->transform().localScale = {1 + kPulseScale * pulse_, 1 + kPulseScale * pulse_, 1};
     }
     if (state_ != State::Clicking) return;
-    const double now = clock_.advance(Time::time(), Time::deltaTime(), _ClickSource.get());
+    const double now = clock_.advance(Time::time(), Time::deltaTime(), clickSource.get());
     if (tapPending_) {
         tapPending_ = false;
         if (meter_.addTap(now)) showMeasure();
     }
-    if (_Progress) _Progress->fillAmount = float(std::clamp(now / kTrackLength, 0.0, 1.0));
+    if (progress) progress->fillAmount = float(std::clamp(now / kTrackLength, 0.0, 1.0));
     if (now >= kTrackLength) {
         stopClicks();
         state_ = State::Done;
@@ -109,7 +109,7 @@ void FTBCalibration::onDisable() {
 }
 
 void FTBCalibration::stopClicks() {
-    if (_ClickSource) _ClickSource->stop();
+    if (clickSource) clickSource->stop();
     tapPending_ = false;
 }
 
@@ -124,7 +124,7 @@ void FTBCalibration::ClickResetOffset() {
     state_ = State::Idle;
     meter_.clear();
     ftb::storeOffsetMs(0);
-    if (_StartLabel) _StartLabel->text = l10n::translate("FTB_CalibStart");
+    if (startLabel) startLabel->text = l10n::translate("FTB_CalibStart");
     showMeasure();
     showSaved();
 }
@@ -146,33 +146,33 @@ void FTBCalibration::leave() {
 
 void FTBCalibration::showMeasure() {
     const ftb::TapMeter& m = meter_;
-    if (_OffsetText) _OffsetText->text = m.hasOffset() ? ftb::formatOffset(m.offsetMs()) : "--";
-    if (_AcceptButton) _AcceptButton->interactable = m.settled();
-    if (_Progress && state_ == State::Idle) _Progress->fillAmount = 0;
-    for (int i = 0; i < int(_Dots.size()) && i < m.clicks(); ++i) {
-        if (!_Dots[size_t(i)]) continue;
+    if (offsetText) offsetText->text = m.hasOffset() ? ftb::formatOffset(m.offsetMs()) : "--";
+    if (acceptButton) acceptButton->interactable = m.settled();
+    if (progress && state_ == State::Idle) progress->fillAmount = 0;
+    for (int i = 0; i < int(dots.size()) && i < m.clicks(); ++i) {
+        if (!dots[size_t(i)]) continue;
         auto mark = m.mark(i);
-        _Dots[size_t(i)]->color = mark == ftb::TapMeter::Mark::Kept      ? dotKept
+        dots[size_t(i)]->color = mark == ftb::TapMeter::Mark::Kept      ? dotKept
                                   : mark == ftb::TapMeter::Mark::Dropped ? dotDropped
                                                                           : dotIdle;
     }
-    if (!_StatusText) return;
+    if (!statusText) return;
     const std::string settle = std::to_string(ftb::TapMeter::kSettledTaps);
     if (state_ == State::Idle)
-        _StatusText->text = l10n::translate("FTB_CalibReady");
+        statusText->text = l10n::translate("FTB_CalibReady");
     else if (m.settled())
-        _StatusText->text = l10n::translate("FTB_CalibSettled");
+        statusText->text = l10n::translate("FTB_CalibSettled");
     else if (state_ == State::Done)
-        _StatusText->text = l10n::translate("FTB_CalibTooFew");
+        statusText->text = l10n::translate("FTB_CalibTooFew");
     else if (m.taps() == 0)
-        _StatusText->text = l10n::translate("FTB_CalibListen");
+        statusText->text = l10n::translate("FTB_CalibListen");
     else
-        _StatusText->text = fill("FTB_CalibKeep", std::to_string(m.keptTaps()), settle);
+        statusText->text = fill("FTB_CalibKeep", std::to_string(m.keptTaps()), settle);
 }
 
 void FTBCalibration::showSaved() {
-    if (_SavedText)
-        _SavedText->text = fill("FTB_CalibSaved", ftb::formatOffset(ftb::storedOffsetMs()));
+    if (savedText)
+        savedText->text = fill("FTB_CalibSaved", ftb::formatOffset(ftb::storedOffsetMs()));
 }
 
 }  // namespace ostrel

@@ -44,12 +44,12 @@ public:
     using State = FTBCalibrationState;
 
     Ref<FTBControl> cControl;
-    Ref<audio::AudioSource> _ClickSource;
-    Ref<GameObject> _TapPad;
-    Ref<ui::Text> _OffsetText, _StatusText, _SavedText, _StartLabel;
-    Ref<ui::Button> _AcceptButton;
-    Ref<ui::Image> _Progress;
-    std::vector<Ref<ui::Image>> _Dots;  // one per click
+    Ref<audio::AudioSource> clickSource;
+    Ref<GameObject> tapPad;
+    Ref<ui::Text> offsetText, statusText, savedText, startLabel;
+    Ref<ui::Button> acceptButton;
+    Ref<ui::Image> progress;
+    std::vector<Ref<ui::Image>> dots;  // one per click
     Color dotIdle, dotKept, dotDropped;
 
     void lateUpdate() override;
@@ -74,8 +74,8 @@ public:
         f.computed("measuredOffset",
                    [this] { return meter_.hasOffset() ? std::to_string(meter_.offsetMs()) : std::string("none"); });
         f.field("songAfter", songAfter_);
-        f.refs(cControl, _ClickSource, _TapPad, _OffsetText, _StatusText, _SavedText, _StartLabel, _AcceptButton,
-               _Progress, _Dots);
+        f.refs(cControl, clickSource, tapPad, offsetText, statusText, savedText, startLabel, acceptButton,
+               progress, dots);
     }
 
 private:

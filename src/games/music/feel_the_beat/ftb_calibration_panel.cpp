@@ -41,7 +41,7 @@ void buildPad(GameObject* panel, FTBCalibration* cal) {
     img->shadowColor = pal.shadow;
     rectOf(pad)->setAnchor({0.5f, 1}).setPosition({0, -610});
     pad->add<FTBCalibrationPad>()->calibration = cal;
-    cal->_TapPad = pad;
+    cal->tapPad = pad;
     GameObject* label = ui::makeText(pad, "PadLabel", l10n::translate("FTB_CalibTap"), ui::TextStyle::Title, {320, 80});
     label->get<ui::Text>()->color = pal.textOnColor;
     label->get<ui::Text>()->raycastTarget = false;
@@ -60,7 +60,7 @@ void buildDots(GameObject* panel, FTBCalibration* cal) {
         dot->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
         dot->get<ui::Image>()->raycastTarget = false;
         rectOf(dot)->setAnchor({0.5f, 1}).setPosition({x, kY});
-        cal->_Dots.push_back(dot->get<ui::Image>());
+        cal->dots.push_back(dot->get<ui::Image>());
     }
     GameObject* track = ui::makeImage(panel, "ProgressTrack", pal.outline, {width, 8}, 4);
     rectOf(track)->setAnchor({0.5f, 1}).setPosition({0, kY - 34});
@@ -70,7 +70,7 @@ void buildDots(GameObject* panel, FTBCalibration* cal) {
     bi->fillMethod = ui::FillMethod::Horizontal;
     bi->fillAmount = 0;
     bi->raycastTarget = false;
-    cal->_Progress = bi;
+    cal->progress = bi;
 }
 
 void buildReadout(GameObject* panel, FTBCalibration* cal) {
@@ -79,11 +79,11 @@ void buildReadout(GameObject* panel, FTBCalibration* cal) {
     rectOf(card)->setAnchor({0.5f, 1}).setPosition({0, -1012});
     textAt(card, "MeasuredLabel", l10n::translate("FTB_CalibMeasured"), ui::TextStyle::Caption, {560, 34}, -30,
            pal.textMuted);
-    cal->_OffsetText = textAt(card, "_OffsetText", "--", ui::TextStyle::Title, {560, 70}, -82, pal.primaryDark);
-    cal->_StatusText = textAt(card, "_StatusText", "", ui::TextStyle::Body, {580, 40}, -138, pal.text);
-    cal->_StatusText->bestFit = true;
-    cal->_StatusText->minSize = 18;
-    cal->_SavedText = textAt(card, "_SavedText", "", ui::TextStyle::Caption, {560, 34}, -182, pal.textMuted);
+    cal->offsetText = textAt(card, "_OffsetText", "--", ui::TextStyle::Title, {560, 70}, -82, pal.primaryDark);
+    cal->statusText = textAt(card, "_StatusText", "", ui::TextStyle::Body, {580, 40}, -138, pal.text);
+    cal->statusText->bestFit = true;
+    cal->statusText->minSize = 18;
+    cal->savedText = textAt(card, "_SavedText", "", ui::TextStyle::Caption, {560, 34}, -182, pal.textMuted);
 }
 
 void buildButtons(GameObject* panel, FTBCalibration* cal) {
@@ -107,9 +107,9 @@ void buildButtons(GameObject* panel, FTBCalibration* cal) {
         if (auto* label = b->find("Text")) {
             label->get<ui::Text>()->wrap = false;
             label->get<ui::Text>()->bestFit = true;
-            if (i == 0) cal->_StartLabel = label->get<ui::Text>();
+            if (i == 0) cal->startLabel = label->get<ui::Text>();
         }
-        if (i == 1) cal->_AcceptButton = b->get<ui::Button>();
+        if (i == 1) cal->acceptButton = b->get<ui::Button>();
     }
 }
 }  // namespace
@@ -121,7 +121,7 @@ FTBCalibration* buildCalibrationPanel(GameObject* container, FTBControl* ctrl) {
     ui::makeBackground(panel);
     auto* cal = panel->add<FTBCalibration>();
     cal->cControl = ctrl;
-    cal->_ClickSource = panel->add<audio::AudioSource>();
+    cal->clickSource = panel->add<audio::AudioSource>();
     cal->dotIdle = pal.outline;
     cal->dotKept = pal.success;
     cal->dotDropped = pal.danger;

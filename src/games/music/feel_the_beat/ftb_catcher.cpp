@@ -44,7 +44,7 @@ void FTBCatcher::sense(const std::vector<FTBNote*>& notes) {
 }
 
 void FTBCatcher::onTriggerEnter(GameObject& other) {
-    if (!pControl || other.name() != pControl->_NoteName) return;
+    if (!pControl || other.name() != pControl->noteName) return;
     auto* note = other.get<FTBNote>();
     if (!note || note->imCatched) return;
     if (!imTheShip) {
@@ -66,7 +66,7 @@ void FTBCatcher::onTriggerEnter(GameObject& other) {
 }
 
 void FTBCatcher::onTriggerExit(GameObject& other) {
-    if (imTheShip || !pControl || other.name() != pControl->_NoteName) return;
+    if (imTheShip || !pControl || other.name() != pControl->noteName) return;
     auto* note = other.get<FTBNote>();
     if (note && note->imCatched) pControl->ReUseAnOrb(note);
 }
@@ -89,10 +89,10 @@ Task FTBCatcher::RunShowQuality(int quality, int style) {
     ui::rectOf(obj)->setPosition({shipX, 0});
     obj->transform().localPosition.x = shipX;
     obj->transform().localPosition.y = 0;
-    tween::moveLocal(obj, _TToShow, {shipX <= 0 ? _DToGetAway : -_DToGetAway, 0, 0});
+    tween::moveLocal(obj, tToShow, {shipX <= 0 ? dToGetAway : -dToGetAway, 0, 0});
     Ref<ui::Text> w(word);
-    tween::fade(obj, _TToShow, [w] { return w ? w->color : Color{}; }, [w](Color col) { if (w) w->color = col; }, 0.6f);
-    co_await wait(_TToShow);
+    tween::fade(obj, tToShow, [w] { return w ? w->color : Color{}; }, [w](Color col) { if (w) w->color = col; }, 0.6f);
+    co_await wait(tToShow);
     obj->setActive(false);
 }
 

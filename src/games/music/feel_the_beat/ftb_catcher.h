@@ -26,8 +26,8 @@ public:
     std::vector<Ref<ui::Text>> txtQuality;      // quality words in use and free
     std::array<std::string, 3> qText{"perfect", "good", "ok"};
     std::array<Color, 5> qCOLOR;
-    float _DToGetAway = 100;  // units the word drifts
-    float _TToShow = 0.8f;    // seconds
+    float dToGetAway = 100;  // units the word drifts
+    float tToShow = 0.8f;    // seconds
     Vec2 areaHalfSize{40, 24};  // the trigger area around the object, units
     float noteRadius = 24;      // what of a note touches the area
 

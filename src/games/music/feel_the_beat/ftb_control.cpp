@@ -50,7 +50,7 @@ std::vector<std::string> loadFeelTheBeatSongs() {
 
 int FTBControl::downloadedCount() const {
     int n = 0;
-    for (bool b : _SongIsDownloaded) n += b;
+    for (bool b : songIsDownloaded) n += b;
     return n;
 }
 
@@ -63,43 +63,43 @@ void FTBControl::InitStuffs() {
     if (initialised_) return;
     initialised_ = true;
     // 1. The local folder.
-    _SaveFolder = MyUtils::dataFolder() + "/FeelTheBeat/";
+    saveFolder = MyUtils::dataFolder() + "/FeelTheBeat/";
     std::error_code ec;
-    fs::create_directories(_SaveFolder, ec);
-    if (ec) log::warn("Feel the beat: cannot create " + _SaveFolder + ": " + ec.message());
-    ftb::removeUnfinishedDownloads(_SaveFolder);
+    fs::create_directories(saveFolder, ec);
+    if (ec) log::warn("Feel the beat: cannot create " + saveFolder + ": " + ec.message());
+    ftb::removeUnfinishedDownloads(saveFolder);
     // 2. The coin balance.
     if (fManager) fManager->CheckCollect();
     // 3. Where the songs are in the bucket.
     storageRef_ = storage::root().child("OstrelGame").child("FeelTheBeat");
     // 4-5. The rows, highest id first.
-    if (_SongLib.empty()) _SongLib = loadFeelTheBeatSongs();
-    _SongIsDownloaded.assign(kSongCount, false);
+    if (songLib.empty()) songLib = loadFeelTheBeatSongs();
+    songIsDownloaded.assign(kSongCount, false);
     rows_.assign(kSongCount, nullptr);
-    if ((!_ItemPrefab && !_ItemBuilder) || !_Scroller) return;
+    if ((!itemPrefab && !itemBuilder) || !scroller) return;
     for (int id = kSongCount - 1; id >= 0; --id) {
-        GameObject* row = _ItemBuilder ? _ItemBuilder(_Scroller.get()) : _ItemPrefab->clone(_Scroller.get());
+        GameObject* row = itemBuilder ? itemBuilder(scroller.get()) : itemPrefab->clone(scroller.get());
         row->setName("PickASong(" + std::to_string(id) + ")");
         row->setActive(true);
         auto* item = row->get<FTBCItem>();
         if (!item) continue;
-        item->SetMeUp(id, _SongLib[id], priceOfASong, this);
+        item->SetMeUp(id, songLib[id], priceOfASong, this);
         Ref<FTBCItem> ref(item);
         if (auto* b = row->get<ui::Button>()) b->onClick = [ref] { if (ref) ref->ClickMe(); };
         rows_[id] = item;
     }
-    ui::rebuildLayout(_Scroller.get());
+    ui::rebuildLayout(scroller.get());
 }
 
 void FTBControl::ShowTheList() {
-    if (_AllContainer)
-        for (auto& ch : _AllContainer->children()) ch->setActive(false);
-    if (_Collection) _Collection->setActive(true);
+    if (allContainer)
+        for (auto& ch : allContainer->children()) ch->setActive(false);
+    if (collection) collection->setActive(true);
     CheckAvaiOfSong();
 }
 
 void FTBControl::CheckAvaiOfSong() {
-    _SongIsDownloaded.assign(kSongCount, false);
+    songIsDownloaded.assign(kSongCount, false);
     for (int id = 0; id < kSongCount; ++id) {
         std::error_code ec;
         const std::string song = PathOfThisSong(id);
@@ -109,7 +109,7 @@ void FTBControl::CheckAvaiOfSong() {
             removeIfThere(song);
             removeIfThere(ftb::expectedSizePath(song));
         }
-        _SongIsDownloaded[id] = avai;
+        songIsDownloaded[id] = avai;
         if (rows_.size() > size_t(id) && rows_[id]) rows_[id]->ChangeTheSongStatus(avai);
     }
 }
@@ -117,9 +117,9 @@ void FTBControl::CheckAvaiOfSong() {
 void FTBControl::PickASong(int sid) {
     if (sid < 0 || sid >= kSongCount || downloading) return;
     pickingItem = sid;
-    if (_SongIsDownloaded[sid]) {
+    if (songIsDownloaded[sid]) {
         // Once, before the first song: the timing calibration.
-        if (_Calibration && !ftb::offsetStored()) {
+        if (calibration && !ftb::offsetStored()) {
             utility::Dialogs::show(l10n::translate("FTB_CalibTitle"), l10n::translate("FTB_OfferText"),
                                    {l10n::translate("FTB_OfferYes"), l10n::translate("FTB_OfferNo")},
                                    [this](int b) { DialogSyncOffer(b); });
@@ -134,12 +134,12 @@ void FTBControl::PickASong(int sid) {
         return;
     }
     utility::Dialogs::show("Download!",
-                           "Spend " + std::to_string(priceOfASong) + " coins for the song " + _SongLib[sid] + "?",
+                           "Spend " + std::to_string(priceOfASong) + " coins for the song " + songLib[sid] + "?",
                            {"YES", "NO"}, [this](int b) { DialogDownloadSong(b); });
 }
 
 void FTBControl::PlayTheSong(int sid) {
-    if (_Collection) _Collection->setActive(false);
+    if (collection) collection->setActive(false);
     if (pManager) pManager->LetsPlayThisSong(sid, PathOfThisSong(sid), PathOfThisTxt(sid));
 }
 
@@ -157,9 +157,9 @@ void FTBControl::ClickCalibrate() {
 }
 
 void FTBControl::openCalibration(int songAfter) {
-    if (!_Calibration) return;
-    if (_Collection) _Collection->setActive(false);
-    _Calibration->OpenCalibration(songAfter);
+    if (!calibration) return;
+    if (collection) collection->setActive(false);
+    calibration->OpenCalibration(songAfter);
 }
 
 void FTBControl::DialogDownloadSong(int bid) {
@@ -194,15 +194,15 @@ Task FTBControl::RunTheDownload() {
     const int id = pickingItem;
     downloading = true;
     retryShown_ = false;
-    if (_DLTitle) _DLTitle->text = _SongLib[id];
+    if (dlTitle) dlTitle->text = songLib[id];
     showFileProgress(0, 0, 0);
     showFileProgress(1, 0, 0);
-    if (_DownloadDialog) _DownloadDialog->setActive(true);
+    if (downloadDialog) downloadDialog->setActive(true);
     co_await endOfFrame();
 
     // The timing file first.
     removeIfThere(PathOfThisTxt(id));
-    auto txtUrl = storageRef_.child(_FeelBeatPrefix + std::to_string(id) + "time.txt").getDownloadUrl();
+    auto txtUrl = storageRef_.child(feelBeatPrefix + std::to_string(id) + "time.txt").getDownloadUrl();
     co_await waitFor(txtUrl);
     if (!txtUrl->isCompleted()) {
         failDownload(txtUrl->error());
@@ -214,7 +214,7 @@ Task FTBControl::RunTheDownload() {
     // Then the song; the list decides afterwards whether both arrived.
     removeIfThere(PathOfThisSong(id));
     removeIfThere(ftb::expectedSizePath(PathOfThisSong(id)));
-    auto mp3Url = storageRef_.child(_FeelBeatPrefix + std::to_string(id) + ".mp3").getDownloadUrl();
+    auto mp3Url = storageRef_.child(feelBeatPrefix + std::to_string(id) + ".mp3").getDownloadUrl();
     co_await waitFor(mp3Url);
     if (!mp3Url->isCompleted()) {
         failDownload(mp3Url->error());
@@ -225,7 +225,7 @@ Task FTBControl::RunTheDownload() {
 
     downloading = false;
     ShowTheList();
-    if (_DownloadDialog) _DownloadDialog->setActive(false);
+    if (downloadDialog) downloadDialog->setActive(false);
 }
 
 Task FTBControl::DownloadAFileToPath(std::string theLink, std::string thePath, bool downloadNew) {
@@ -254,7 +254,7 @@ void FTBControl::failDownload(const std::string& why) {
         retryShown_ = true;
         ShowRedownload();
     }
-    if (_DownloadDialog) _DownloadDialog->setActive(false);
+    if (downloadDialog) downloadDialog->setActive(false);
 }
 
 void FTBControl::update() {
@@ -273,8 +273,8 @@ void FTBControl::update() {
 }
 
 void FTBControl::showFileProgress(int file, size_t received, size_t total) {
-    if (_DLBar[file]) _DLBar[file]->fillAmount = total > 0 ? std::min(1.0f, float(double(received) / total)) : 0.f;
-    if (_DLBytes[file]) _DLBytes[file]->text = byteProgress(received, total);
+    if (dlBar[file]) dlBar[file]->fillAmount = total > 0 ? std::min(1.0f, float(double(received) / total)) : 0.f;
+    if (dlBytes[file]) dlBytes[file]->text = byteProgress(received, total);
 }
 
 std::string FTBControl::byteProgress(size_t received, size_t total) {
@@ -299,16 +299,16 @@ void FTBControl::ShowRedownload() {
 
 void FTBControl::CancelTheDowload() {
     stopDownloadRun();
-    if (_DownloadDialog) _DownloadDialog->setActive(false);
-    if (_Collection) _Collection->setActive(true);
+    if (downloadDialog) downloadDialog->setActive(false);
+    if (collection) collection->setActive(true);
 }
 
 std::string FTBControl::PathOfThisSong(int id) const {
-    return _SaveFolder + _FeelBeatPrefix + std::to_string(id) + ".mp3";
+    return saveFolder + feelBeatPrefix + std::to_string(id) + ".mp3";
 }
 
 std::string FTBControl::PathOfThisTxt(int id) const {
-    return _SaveFolder + _FeelBeatPrefix + std::to_string(id) + "time.txt";
+    return saveFolder + feelBeatPrefix + std::to_string(id) + "time.txt";
 }
 
 void FTBControl::SongCannotBePlayed(int id) {

@@ -23,28 +23,28 @@ class FTBControl : public Behaviour<FTBControl, "FTBControl"> {
 public:
     static constexpr int kSongCount = 35;
     static constexpr int priceOfASong = 40;
-    static constexpr const char* _FeelBeatPrefix = "ftb";
+    static constexpr const char* feelBeatPrefix = "ftb";
     // Written (100) once a song was paid for, so it is never charged again.
-    static constexpr const char* _BoughtKeyPrefix = "RhythmGameBought";
+    static constexpr const char* boughtKeyPrefix = "RhythmGameBought";
 
-    std::vector<std::string> _SongLib;
-    std::string _SaveFolder;
-    std::vector<bool> _SongIsDownloaded;
+    std::vector<std::string> songLib;
+    std::string saveFolder;
+    std::vector<bool> songIsDownloaded;
     int pickingItem = -1;
     bool downloading = false;
 
-    Ref<GameObject> _Collection, _DownloadDialog, _AllContainer, _Scroller, _ItemPrefab;
+    Ref<GameObject> collection, downloadDialog, allContainer, scroller, itemPrefab;
     // Makes a row under the given parent; when set it is used instead of
     // cloning _ItemPrefab.
-    std::function<GameObject*(GameObject* parent)> _ItemBuilder;
+    std::function<GameObject*(GameObject* parent)> itemBuilder;
     Ref<FlowerManager> fManager;
     Ref<FTBPlay> pManager;
-    Ref<FTBCalibration> _Calibration;
+    Ref<FTBCalibration> calibration;
     // The download panel: the song's title and one bar and byte count per file
     // (0 = timing file, 1 = MP3).
-    Ref<ui::Text> _DLTitle;
-    Ref<ui::Image> _DLBar[2];
-    Ref<ui::Text> _DLBytes[2];
+    Ref<ui::Text> dlTitle;
+    Ref<ui::Image> dlBar[2];
+    Ref<ui::Text> dlBytes[2];
 
     void start() override;
     void update() override;
@@ -72,7 +72,7 @@ public:
     void DialogSyncOffer(int bid);
 
     const std::vector<FTBCItem*>& rows() const { return rows_; }
-    static std::string boughtKey(int id) { return _BoughtKeyPrefix + std::to_string(id); }
+    static std::string boughtKey(int id) { return boughtKeyPrefix + std::to_string(id); }
     // "12.3 KB of 1.1 MB"; total 0 = not known yet.
     static std::string byteProgress(size_t received, size_t total);
     int downloadedCount() const;
@@ -82,8 +82,8 @@ public:
         f.computed("downloadedCount", [this] { return std::to_string(downloadedCount()); });
         f.field("pickingItem", pickingItem);
         f.field("downloading", downloading);
-        f.refs(_Collection, _DownloadDialog, _AllContainer, _Scroller, _ItemPrefab, fManager, pManager, _Calibration,
-               _DLTitle, _DLBar, _DLBytes);
+        f.refs(collection, downloadDialog, allContainer, scroller, itemPrefab, fManager, pManager, calibration,
+               dlTitle, dlBar, dlBytes);
     }
 
 private:

@@ -13,14 +13,14 @@ namespace ostrel {
 class FTBNote : public Behaviour<FTBNote, "FTBNote"> {
 public:
     static constexpr int kStyles = 5;
-    Ref<render::SpriteRenderer> myORB, myDecor, _LineLeft, _LineRight;
-    Ref<GameObject> _RLeft, _RRight;
-    std::array<std::shared_ptr<render::Sprite>, kStyles> _SPROrb;
-    std::array<Color, kStyles> _CLR;
+    Ref<render::SpriteRenderer> myORB, myDecor, lineLeft, lineRight;
+    Ref<GameObject> rLeft, rRight;
+    std::array<std::shared_ptr<render::Sprite>, kStyles> sprOrb;
+    std::array<Color, kStyles> clr;
     bool imCatched = false;
     int myCurrentStyle = 0;
-    float _DToGetAway = 120;  // units the wings fly apart
-    float _TToShow = 0.6f;    // seconds
+    float dToGetAway = 120;  // units the wings fly apart
+    float tToShow = 0.6f;    // seconds
     void ShowWhenCatch();
     void ChangeMyStyle(int style);
 
@@ -28,7 +28,7 @@ public:
     void fields(F& f) {
         f.field("imCatched", imCatched);
         f.field("myCurrentStyle", myCurrentStyle);
-        f.refs(myORB, myDecor, _LineLeft, _LineRight, _RLeft, _RRight);
+        f.refs(myORB, myDecor, lineLeft, lineRight, rLeft, rRight);
     }
 };
 

@@ -31,7 +31,7 @@ std::string threeDigits(float v) {
 }  // namespace
 
 void FTBPlay::start() {
-    if (_Ship) _StartY = _Ship->transform().localPosition.y;
+    if (ship) startY = ship->transform().localPosition.y;
 }
 
 // ---- loading ----
@@ -42,15 +42,15 @@ void FTBPlay::LetsPlayThisSong(int sid, const std::string& sPath, const std::str
     thePathOfSong = sPath;
     thePathOfTime = tPath;
     theSCORE = 0;
-    for (auto* p : {_PlayUI.get(), _TheGUI.get(), _Over.get(), _PlayOBJs.get(), _TLog.get()})
+    for (auto* p : {playUI.get(), theGUI.get(), over.get(), playOBJs.get(), tLog.get()})
         if (p) p->setActive(false);
     stopAllSequences();
     startSequence(RunThePreload());
 }
 
 Task FTBPlay::RunThePreload() {
-    if (_PlayUI) _PlayUI->setActive(true);
-    if (_Loading) _Loading->setActive(true);
+    if (playUI) playUI->setActive(true);
+    if (loading) loading->setActive(true);
     co_await endOfFrame();
 
     // The audio, then the timings. Either one unreadable: the player is told
@@ -59,11 +59,11 @@ Task FTBPlay::RunThePreload() {
     clip_ = ftb::cachedSongIsWhole(thePathOfSong, thePathOfTime) ? audio::Clip::fromFile(thePathOfSong) : nullptr;
     if (!clip_ || clip_->length() <= 0) {
         WriteToLog("\nThe song file cannot be read: " + thePathOfSong);
-        if (_PlayUI) _PlayUI->setActive(false);
+        if (playUI) playUI->setActive(false);
         if (cControl) cControl->SongCannotBePlayed(thePlayingSongID);
         co_return;
     }
-    if (_Audio) _Audio->setClip(clip_);
+    if (audio) audio->setClip(clip_);
     co_await nextFrame();
 
     auto text = ftb::readCachedFile(thePathOfTime, ftb::kMaxTimingBytes);
@@ -71,7 +71,7 @@ Task FTBPlay::RunThePreload() {
     else theTimingNode.clear();
     if (theTimingNode.empty()) {
         WriteToLog("\nThe timing file cannot be read: " + thePathOfTime);
-        if (_PlayUI) _PlayUI->setActive(false);
+        if (playUI) playUI->setActive(false);
         if (cControl) cControl->SongCannotBePlayed(thePlayingSongID);
         co_return;
     }
@@ -85,17 +85,17 @@ void FTBPlay::PrepareTheSong() {
     countingPool = 0;
     countingStyle = 0;
     auto order = RandomizeGlobal::CreatAnSimpleIntArray(5);
-    _StyleArray = RandomizeGlobal::ShuffleInt(order);
+    styleArray = RandomizeGlobal::ShuffleInt(order);
     WriteToLog("\n");
     fxpool::EffectPool::releaseAll();
-    if (_NoteGroup) _NoteGroup->transform().localPosition = {0, 0, 0};
+    if (noteGroup) noteGroup->transform().localPosition = {0, 0, 0};
     clock_.begin(Time::time(), theDelayToStart);
     offsetMs_ = ftb::storedOffsetMs();
 
     // Every note of the pool gets the next timing; a pool larger than the
     // song keeps its extra notes hidden.
     for (FTBNote* note : pool()) {
-        note->gameObject().setName(_NoteName);
+        note->gameObject().setName(noteName);
         if (countingPool < int(theTimingNode.size())) {
             FixOrb(note);
         } else {
@@ -105,15 +105,15 @@ void FTBPlay::PrepareTheSong() {
     }
 
     theSCORE = 0;
-    if (_ScoreText) _ScoreText->text = "0";
-    if (_CountdownTimer) _CountdownTimer->text = ftb::DisplayTimeInMinuteAndSecond(clip_ ? clip_->length() : 0);
-    if (_Loading) _Loading->setActive(false);
-    for (auto* p : {_TheGUI.get(), _PlayUI.get(), _PlayOBJs.get(), _Instruction.get()})
+    if (scoreText) scoreText->text = "0";
+    if (countdownTimer) countdownTimer->text = ftb::DisplayTimeInMinuteAndSecond(clip_ ? clip_->length() : 0);
+    if (loading) loading->setActive(false);
+    for (auto* p : {theGUI.get(), playUI.get(), playOBJs.get(), instruction.get()})
         if (p) p->setActive(true);
-    if (_Ship) _Ship->transform().localPosition = {0, _StartY, _Ship->transform().localPosition.z};
-    if (_Pad) {
-        _Pad->dragAble = true;
-        _Pad->waitingForStart = true;
+    if (ship) ship->transform().localPosition = {0, startY, ship->transform().localPosition.z};
+    if (pad) {
+        pad->dragAble = true;
+        pad->waitingForStart = true;
     }
 }
 
@@ -121,27 +121,27 @@ void FTBPlay::FixOrb(FTBNote* note) {
     const float t = theTimingNode[countingPool];
     float x = 0;
     if (countingPool > 0) {
-        const float d = t - _LastNodeTime;
+        const float d = t - lastNodeTime;
         // Timings are written to the millisecond; a gap of 0.5 s must count as 0.5.
-        if (d + 1e-4f >= _DChangeStyle) countingStyle = (countingStyle + 1) % 5;
+        if (d + 1e-4f >= dChangeStyle) countingStyle = (countingStyle + 1) % 5;
         // A timing before the last (an unreadable line reads as 0) spreads by
         // the size of its gap, as a later one does.
-        const float s = std::abs(d) * _VariX;
-        float lo = _LastX - s, hi = _LastX + s;
-        if (_MRight - _LastX <= 20)
-            hi = _LastX;
-        else if (_LastX - _MLeft <= 20)
-            lo = _LastX;
-        x = std::clamp(Random::range(lo, hi), _MLeft, _MRight);
+        const float s = std::abs(d) * variX;
+        float lo = lastX - s, hi = lastX + s;
+        if (mRight - lastX <= 20)
+            hi = lastX;
+        else if (lastX - mLeft <= 20)
+            lo = lastX;
+        x = std::clamp(Random::range(lo, hi), mLeft, mRight);
     }
     // The stored offset moves the moment the note reaches the ship, and so
     // the moment it is judged, to when the player hears it.
-    const float y = _StartY + _MoveSpeed * (t + theDelayToStart + offsetMs_ / 1000.f);
+    const float y = startY + moveSpeed * (t + theDelayToStart + offsetMs_ / 1000.f);
     note->transform().localPosition = {x, y, 0};
-    note->ChangeMyStyle(_StyleArray.empty() ? 0 : _StyleArray[countingStyle]);
+    note->ChangeMyStyle(styleArray.empty() ? 0 : styleArray[countingStyle]);
     note->gameObject().setActive(true);
-    _LastX = x;
-    _LastNodeTime = t;
+    lastX = x;
+    lastNodeTime = t;
     ++countingPool;
 }
 
@@ -151,50 +151,50 @@ void FTBPlay::ItsTimeToStartPlay() {
     if (wePlaying || !clip_) return;
     clock_.begin(Time::time(), theDelayToStart);
     musicSeq_ = startSequence(RunTheMusic());
-    if (_Instruction) _Instruction->setActive(false);
-    _EndTime = Time::time() + clip_->length() + theDelayToStart + 1.0;
-    WriteToLog("\n _EndTime = " + std::to_string(_EndTime));
+    if (instruction) instruction->setActive(false);
+    endTime = Time::time() + clip_->length() + theDelayToStart + 1.0;
+    WriteToLog("\n _EndTime = " + std::to_string(endTime));
     wePlaying = true;
     WriteToLog("\n wePlaying = true");
 }
 
 Task FTBPlay::RunTheMusic() {
     co_await wait(theDelayToStart);
-    if (!wePlaying || !_Audio) co_return;
-    _Audio->play();
+    if (!wePlaying || !audio) co_return;
+    audio->play();
     clock_.audioStarted();
 }
 
 void FTBPlay::update() {
     if (!wePlaying) return;
     const double now = Time::time();
-    if (now < _EndTime) {
-        if (_CountdownTimer) _CountdownTimer->text = ftb::DisplayTimeInMinuteAndSecond(_EndTime - now);
+    if (now < endTime) {
+        if (countdownTimer) countdownTimer->text = ftb::DisplayTimeInMinuteAndSecond(endTime - now);
     } else {
         endPlay();
     }
 }
 
 void FTBPlay::lateUpdate() {
-    if (!wePlaying || Time::time() >= _EndTime) return;
-    const double music = clock_.advance(Time::time(), Time::deltaTime(), _Audio.get());
-    if (_NoteGroup) {
-        auto& p = _NoteGroup->transform().localPosition;
-        p = {0, static_cast<float>(-_MoveSpeed * (music + theDelayToStart)), p.z};
+    if (!wePlaying || Time::time() >= endTime) return;
+    const double music = clock_.advance(Time::time(), Time::deltaTime(), audio.get());
+    if (noteGroup) {
+        auto& p = noteGroup->transform().localPosition;
+        p = {0, static_cast<float>(-moveSpeed * (music + theDelayToStart)), p.z};
     }
     auto notes = pool();
-    if (_ShipCatcher) _ShipCatcher->sense(notes);
-    if (wePlaying && _MissCatcher) _MissCatcher->sense(notes);
+    if (shipCatcher) shipCatcher->sense(notes);
+    if (wePlaying && missCatcher) missCatcher->sense(notes);
 }
 
 void FTBPlay::ASuccesCatch(int tapQuality) {
     theSCORE += pointByQuality[std::clamp(tapQuality, 0, 2)];
-    if (_ScoreText) _ScoreText->text = std::to_string(theSCORE);
+    if (scoreText) scoreText->text = std::to_string(theSCORE);
 }
 
 void FTBPlay::AMissCatch() {
     if (!wePlaying) return;
-    if (_Camera) tween::shakeCamera(_Camera.get(), 0.4f, 3, 10, 90, true);
+    if (camera) tween::shakeCamera(camera.get(), 0.4f, 3, 10, 90, true);
     utility::vibrate();
     endPlay();
 }
@@ -213,17 +213,17 @@ void FTBPlay::endPlay() {
 }
 
 Task FTBPlay::MakeGameOver() {
-    if (_TheGUI) _TheGUI->setActive(false);
-    if (_Pad) _Pad->dragAble = false;
-    if (_Audio) _Audio->stop();
+    if (theGUI) theGUI->setActive(false);
+    if (pad) pad->dragAble = false;
+    if (audio) audio->stop();
     // The notes' and words' tweens; the camera keeps its shake.
     for (FTBNote* n : pool()) {
         for (auto& ch : n->gameObject().children()) tween::kill(ch.get());
         tween::kill(&n->gameObject());
     }
     co_await wait(1.0f);
-    if (_PlayOBJs) _PlayOBJs->setActive(false);
-    if (_Over) _Over->setActive(true);
+    if (playOBJs) playOBJs->setActive(false);
+    if (over) over->setActive(true);
     if (auto* ads = AdsNetwork::find()) ads->callShowAd(0);
     showResult();
 }
@@ -257,45 +257,45 @@ void FTBPlay::showResult() {
 void FTBPlay::ClickQuit() {
     wePlaying = false;
     stopAllSequences();
-    if (_Audio) _Audio->stop();
-    for (auto* p : {_PlayUI.get(), _TheGUI.get(), _Over.get(), _PlayOBJs.get(), _TLog.get()})
+    if (audio) audio->stop();
+    for (auto* p : {playUI.get(), theGUI.get(), over.get(), playOBJs.get(), tLog.get()})
         if (p) p->setActive(false);
     if (cControl) cControl->ShowTheList();
 }
 
 void FTBPlay::ClickReplayGame() {
     stopAllSequences();
-    for (auto* p : {_Over.get(), _TLog.get()})
+    for (auto* p : {over.get(), tLog.get()})
         if (p) p->setActive(false);
     PrepareTheSong();
 }
 
 void FTBPlay::ClickCallShowLog() {
     ++logPresses_;
-    if (logPresses_ >= 5 && _TLog) {
+    if (logPresses_ >= 5 && tLog) {
         showLogTail();
-        _TLog->setActive(true);
+        tLog->setActive(true);
     }
 }
 
 void FTBPlay::ClickCloseLog() {
-    if (_TLog) _TLog->setActive(false);
+    if (tLog) tLog->setActive(false);
 }
 
 void FTBPlay::WriteToLog(const std::string& str) {
     log_ += str;
-    if (_TLog && _TLog->activeSelf()) showLogTail();
+    if (tLog && tLog->activeSelf()) showLogTail();
 }
 
 void FTBPlay::showLogTail() {
     // The panel shows the latest notes; the whole log stays in memory.
     constexpr size_t kShown = 2400;
-    if (_LogText) _LogText->text = log_.size() > kShown ? "..." + log_.substr(log_.size() - kShown) : log_;
+    if (logLabel) logLabel->text = log_.size() > kShown ? "..." + log_.substr(log_.size() - kShown) : log_;
 }
 
 std::vector<FTBNote*> FTBPlay::pool() const {
     std::vector<FTBNote*> out;
-    for (auto& n : _Pool)
+    for (auto& n : notePool)
         if (n) out.push_back(n.get());
     return out;
 }

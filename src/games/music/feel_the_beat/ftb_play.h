@@ -28,34 +28,34 @@ class FTBPad;
 class FTBPlay : public Behaviour<FTBPlay, "FTBPlay"> {
 public:
     static constexpr float theDelayToStart = 0.4f;  // seconds between the start of play and the audio
-    static constexpr float _MoveSpeed = 160;        // units per second
-    static constexpr float _DChangeStyle = 0.5f;    // seconds of gap that move to the next style
-    static constexpr float _MRight = 145, _MLeft = -145;
-    static constexpr float _VariX = 300;            // units of spread per second of gap
+    static constexpr float moveSpeed = 160;        // units per second
+    static constexpr float dChangeStyle = 0.5f;    // seconds of gap that move to the next style
+    static constexpr float mRight = 145, mLeft = -145;
+    static constexpr float variX = 300;            // units of spread per second of gap
     static constexpr std::array<int, 3> pointByQuality{10, 6, 3};
-    static constexpr const char* _LeaderboardID = "RhythmGame";
+    static constexpr const char* leaderboardID = "RhythmGame";
 
     int thePlayingSongID = -1;
     std::string thePathOfSong, thePathOfTime;
     std::vector<float> theTimingNode;
     int theSCORE = 0;
     bool wePlaying = false;
-    double _EndTime = 0;
+    double endTime = 0;
     int countingPool = 0, countingStyle = 0;
-    std::vector<int> _StyleArray;
-    float _LastNodeTime = 0, _LastX = 0;
-    float _StartY = -180;
-    std::string _NoteName = "NOTE";
+    std::vector<int> styleArray;
+    float lastNodeTime = 0, lastX = 0;
+    float startY = -180;
+    std::string noteName = "NOTE";
 
-    std::vector<Ref<FTBNote>> _Pool;
-    Ref<GameObject> _NoteGroup, _Ship;
-    Ref<FTBCatcher> _ShipCatcher, _MissCatcher;
-    Ref<FTBPad> _Pad;
+    std::vector<Ref<FTBNote>> notePool;
+    Ref<GameObject> noteGroup, ship;
+    Ref<FTBCatcher> shipCatcher, missCatcher;
+    Ref<FTBPad> pad;
     Ref<FTBControl> cControl;
-    Ref<audio::AudioSource> _Audio;
-    Ref<GameObject> _Camera;
-    Ref<GameObject> _PlayUI, _TheGUI, _PlayOBJs, _Instruction, _Over, _TLog, _Loading;
-    Ref<ui::Text> _CountdownTimer, _ScoreText, cScore, bScore, _LogText;
+    Ref<audio::AudioSource> audio;
+    Ref<GameObject> camera;
+    Ref<GameObject> playUI, theGUI, playOBJs, instruction, over, tLog, loading;
+    Ref<ui::Text> countdownTimer, scoreText, cScore, bScore, logLabel;
     void start() override;
     void update() override;
     void lateUpdate() override;
@@ -77,7 +77,7 @@ public:
     void FixOrb(FTBNote* note);
     // Where the song is, seconds of audio (negative before the audio starts).
     double musicTime() const { return clock_.seconds(); }
-    static std::string bestKey(int id) { return _LeaderboardID + std::to_string(id); }
+    static std::string bestKey(int id) { return leaderboardID + std::to_string(id); }
     // The result texts for a score against the stored best, saving a new best.
     void showResult();
 
@@ -91,9 +91,9 @@ public:
         f.field("wePlaying", wePlaying);
         f.field("countingPool", countingPool);
         f.field("countingStyle", countingStyle);
-        f.refs(_Pool, _NoteGroup, _Ship, _ShipCatcher, _MissCatcher, _Pad, cControl, _Audio, _Camera, _PlayUI,
-               _TheGUI, _PlayOBJs, _Instruction, _Over, _TLog, _Loading, _CountdownTimer, _ScoreText, cScore,
-               bScore, _LogText);
+        f.refs(notePool, noteGroup, ship, shipCatcher, missCatcher, pad, cControl, audio, camera, playUI,
+               theGUI, playOBJs, instruction, over, tLog, loading, countdownTimer, scoreText, cScore,
+               bScore, logLabel);
     }
 private:
     Task RunThePreload();

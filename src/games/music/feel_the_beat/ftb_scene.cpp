@@ -154,9 +154,9 @@ void buildList(GameObject* container, FTBControl* ctrl) {
         lay->spacing = 120 * 0.25f;
         lay->padding = {10, 10, 15, 15};
     }
-    ctrl->_Scroller = content;
-    ctrl->_Collection = list;
-    ctrl->_ItemBuilder = buildRow;
+    ctrl->scroller = content;
+    ctrl->collection = list;
+    ctrl->itemBuilder = buildRow;
 }
 
 void buildDownloadPanel(GameObject* container, FTBControl* ctrl) {
@@ -171,7 +171,7 @@ void buildDownloadPanel(GameObject* container, FTBControl* ctrl) {
     title->get<ui::Text>()->color = pal.text;
     title->get<ui::Text>()->bestFit = true;
     title->get<ui::Text>()->rich = false;
-    ctrl->_DLTitle = title->get<ui::Text>();
+    ctrl->dlTitle = title->get<ui::Text>();
 
     const char* labels[2] = {"Notes", "Music"};
     for (int i = 0; i < 2; ++i) {
@@ -185,7 +185,7 @@ void buildDownloadPanel(GameObject* container, FTBControl* ctrl) {
                                          ui::TextStyle::Caption, {300, 40}, ui::TextAnchor::MiddleRight);
         rectOf(bytes)->setAnchor({1, 1}).setPivot({1, 0.5f}).setPosition({-50, y});
         bytes->get<ui::Text>()->color = pal.textMuted;
-        ctrl->_DLBytes[i] = bytes->get<ui::Text>();
+        ctrl->dlBytes[i] = bytes->get<ui::Text>();
         GameObject* track = ui::makeImage(card, std::string("_DLTrack[") + char('0' + i) + "]", pal.outline,
                                           {500, 24}, 12);
         rectOf(track)->setAnchor({0.5f, 1}).setPosition({0, y - 44});
@@ -196,13 +196,13 @@ void buildDownloadPanel(GameObject* container, FTBControl* ctrl) {
         bi->fillAmount = 0;
         bi->gradient = true;
         bi->gradientTop = pal.secondary;
-        ctrl->_DLBar[i] = bi;
+        ctrl->dlBar[i] = bi;
     }
     Ref<FTBControl> c(ctrl);
     GameObject* cancel = ui::makeButton(card, "CancelTheDowload()", l10n::translate("Btn_Cancel"), [c] { if (c) c->CancelTheDowload(); },
                                         ui::ButtonStyle::Secondary, {300, 88});
     rectOf(cancel)->setAnchor({0.5f, 0}).setPosition({0, 80});
-    ctrl->_DownloadDialog = panel;
+    ctrl->downloadDialog = panel;
     panel->setActive(false);
 }
 
@@ -213,15 +213,15 @@ FTBNote* buildNote(GameObject* group, int i) {
     auto* note = n->add<FTBNote>();
     GameObject* left = worldObject("_RLeft", n, {0, 0, 0});
     GameObject* right = worldObject("_RRight", n, {0, 0, 0});
-    note->_RLeft = left;
-    note->_RRight = right;
-    note->_LineLeft = addSprite(worldObject("_LineLeft", left, {-44, 0, 0}), solid(), {40, 6}, {}, 1);
-    note->_LineRight = addSprite(worldObject("_LineRight", right, {44, 0, 0}), solid(), {40, 6}, {}, 1);
+    note->rLeft = left;
+    note->rRight = right;
+    note->lineLeft = addSprite(worldObject("_LineLeft", left, {-44, 0, 0}), solid(), {40, 6}, {}, 1);
+    note->lineRight = addSprite(worldObject("_LineRight", right, {44, 0, 0}), solid(), {40, 6}, {}, 1);
     note->myDecor = addSprite(worldObject("myDecor", n, {0, 0, 0}), sprite("Sprites/ring"), {78, 78}, {}, 2);
     note->myORB = addSprite(worldObject("myORB", n, {0, 0, 0}), sprite(kStyleSprites[0]), {50, 50}, {}, 3);
     for (int s = 0; s < 5; ++s) {
-        note->_SPROrb[s] = sprite(kStyleSprites[s]);
-        note->_CLR[s] = kStyleColours[s];
+        note->sprOrb[s] = sprite(kStyleSprites[s]);
+        note->clr[s] = kStyleColours[s];
     }
     return note;
 }
@@ -235,10 +235,10 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     auto* cam = camObj->add<render::Camera>();
     cam->orthographicSize = 640;  // one world unit is one canvas unit
     cam->background = Color::rgba8(30, 22, 62);
-    play->_Camera = camObj;
+    play->camera = camObj;
 
     GameObject* objs = worldObject("_PlayOBJs", nullptr, {0, 0, 0});
-    play->_PlayOBJs = objs;
+    play->playOBJs = objs;
     GameObject* glow = worldObject("Glow", objs, {0, -420, 40});
     addSprite(glow, sprite("Sprites/circle"), {900, 500}, Color::rgba8(124, 92, 255, 60), -5);
     for (int k = -2; k <= 2; ++k)
@@ -248,10 +248,10 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     GameObject* ship = worldObject("_Ship", objs, {0, -180, 30});
     addSprite(worldObject("ShipHalo", ship, {0, 0, 0}), sprite("Sprites/ring"), {110, 110}, {1, 1, 1, 0.35f}, 4);
     addSprite(worldObject("ShipBody", ship, {0, -14, 0}), sprite("Sprites/ship"), {120, 120}, {}, 5);
-    play->_Ship = ship;
+    play->ship = ship;
     GameObject* group = worldObject("_NoteGroup", objs, {0, 0, 0});
-    play->_NoteGroup = group;
-    for (int i = 0; i < kFeelTheBeatPoolSize; ++i) play->_Pool.push_back(buildNote(group, i));
+    play->noteGroup = group;
+    for (int i = 0; i < kFeelTheBeatPoolSize; ++i) play->notePool.push_back(buildNote(group, i));
 
     // The catch bursts, one per style, from the effect pool.
     std::vector<Ref<GameObject>> fx;
@@ -267,21 +267,21 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     // The screen over the world.
     GameObject* ui = GameObject::create("_PlayUI", canvasContainer);
     rectOf(ui)->stretch();
-    play->_PlayUI = ui;
+    play->playUI = ui;
     GameObject* loading = ui::makeText(ui, "_Loading", l10n::translate("FTB_Loading"), ui::TextStyle::Heading, {600, 60});
     loading->get<ui::Text>()->color = pal.textOnColor;
-    play->_Loading = loading;
+    play->loading = loading;
 
     GameObject* pad = ui::makeImage(ui, "_Pad", Color{0, 0, 0, 0}, {720, 1280});
     rectOf(pad)->stretch();
     auto* fp = pad->add<FTBPad>();
     fp->SHIPtransform = ship;
     fp->pControl = play;
-    play->_Pad = fp;
+    play->pad = fp;
 
     GameObject* gui = GameObject::create("_TheGUI", ui);
     rectOf(gui)->stretch();
-    play->_TheGUI = gui;
+    play->theGUI = gui;
     // Opaque, so falling notes pass under the timer and the score.
     GameObject* bar = ui::makeImage(gui, "TopBar", Color::rgba8(20, 14, 44), {720, 130});
     rectOf(bar)->setAnchors({0, 1}, {1, 1}).setPivot({0.5f, 1}).setPosition({0, 0});
@@ -290,12 +290,12 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     GameObject* timer = ui::makeText(bar, "_CountdownTimer", "0:00", ui::TextStyle::Title, {220, 70});
     rectOf(timer)->setPosition({0, -6});
     timer->get<ui::Text>()->color = pal.textOnColor;
-    play->_CountdownTimer = timer->get<ui::Text>();
+    play->countdownTimer = timer->get<ui::Text>();
     GameObject* score = ui::makeText(bar, "_ScoreText", "0", ui::TextStyle::Heading, {200, 60},
                                      ui::TextAnchor::MiddleRight);
     rectOf(score)->setAnchor({1, 0.5f}).setPivot({1, 0.5f}).setPosition({-36, -6});
     score->get<ui::Text>()->color = pal.accent;
-    play->_ScoreText = score->get<ui::Text>();
+    play->scoreText = score->get<ui::Text>();
     Ref<FTBPlay> p(play);
     GameObject* quit = ui::makeButton(bar, "ClickQuit()", "\xE2\x9C\x95", [p] { if (p) p->ClickQuit(); },
                                       ui::ButtonStyle::Ghost, {84, 84});
@@ -315,7 +315,7 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
 
     GameObject* intro = GameObject::create("_Instruction", ui);
     rectOf(intro)->stretch();
-    play->_Instruction = intro;
+    play->instruction = intro;
     GameObject* hint = ui::makePanel(intro, "Hint", {560, 150}, ui::PanelStyle::Card);
     rectOf(hint)->setPosition({0, -420});
     hint->get<ui::Image>()->raycastTarget = false;
@@ -329,7 +329,7 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
 
     // The result.
     GameObject* over = ui::makePanel(ui, "_Over", {720, 1280}, ui::PanelStyle::Overlay);
-    play->_Over = over;
+    play->over = over;
     GameObject* card = ui::makePanel(over, "Card", {600, 560});
     GameObject* logBtn = ui::makeButton(card, "ClickCallShowLog()", l10n::translate("FTB_SongOver"), [p] { if (p) p->ClickCallShowLog(); },
                                         ui::ButtonStyle::Ghost, {400, 80});
@@ -354,14 +354,14 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     rectOf(back)->setAnchor({0.5f, 0}).setPosition({0, 80});
 
     GameObject* logPanel = ui::makePanel(ui, "_TLog", {660, 1100});
-    play->_TLog = logPanel;
+    play->tLog = logPanel;
     GameObject* lt = ui::makeText(logPanel, "_LogText", "", ui::TextStyle::Caption, {600, 940},
                                   ui::TextAnchor::UpperLeft);
     rectOf(lt)->setPosition({0, 50});
     lt->get<ui::Text>()->rich = false;
     lt->get<ui::Text>()->color = pal.text;
     lt->get<ui::Text>()->fontSize = 18;
-    play->_LogText = lt->get<ui::Text>();
+    play->logLabel = lt->get<ui::Text>();
     GameObject* close = ui::makeButton(logPanel, "ClickCloseLog()", l10n::translate("Btn_Close"), [p] { if (p) p->ClickCloseLog(); },
                                        ui::ButtonStyle::Secondary, {300, 80});
     rectOf(close)->setAnchor({0.5f, 0}).setPosition({0, 60});
@@ -374,12 +374,12 @@ void buildPlay(GameObject* canvasContainer, FTBControl* ctrl, FTBPlay* play) {
     shipCatcher->txtQuality = texts;
     shipCatcher->qCOLOR = kStyleColours;
     shipCatcher->areaHalfSize = {40, 20};
-    play->_ShipCatcher = shipCatcher;
+    play->shipCatcher = shipCatcher;
     auto* missCatcher = missLine->add<FTBCatcher>();
     missCatcher->imTheShip = false;
     missCatcher->pControl = play;
     missCatcher->areaHalfSize = {2000, 2};
-    play->_MissCatcher = missCatcher;
+    play->missCatcher = missCatcher;
 
     play->cControl = ctrl;
     for (GameObject* o : {ui, gui, intro, over, logPanel, loading}) o->setActive(false);
@@ -393,17 +393,17 @@ void buildFeelTheBeatScene() {
     auto* ctrl = controlObj->add<FTBControl>();
     GameObject* playObj = GameObject::create("FTBPlay");
     auto* play = playObj->add<FTBPlay>();
-    play->_Audio = playObj->add<audio::AudioSource>();
+    play->audio = playObj->add<audio::AudioSource>();
     ctrl->pManager = play;
 
     GameObject* canvas = ui::makeCanvas("Canvas");
     GameObject* all = GameObject::create("_AllContainer", canvas);
     rectOf(all)->stretch();
-    ctrl->_AllContainer = all;
+    ctrl->allContainer = all;
     buildList(all, ctrl);
     buildDownloadPanel(all, ctrl);
     buildPlay(all, ctrl, play);
-    ctrl->_Calibration = buildCalibrationPanel(all, ctrl);
+    ctrl->calibration = buildCalibrationPanel(all, ctrl);
 }
 
 }  // namespace ostrel

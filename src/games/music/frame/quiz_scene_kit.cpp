@@ -110,9 +110,9 @@ GameObject* makeQuizEndPanel(const std::string& panelName, std::function<void()>
 void clearEndPanel(GameObject* panel) {
     if (!panel) return;
     if (auto* over = panel->get<EndGame>()) {
-        for (auto& s : over->_Stars)
+        for (auto& s : over->stars)
             if (s) s->setActive(false);
-        if (over->_DLCompletion) over->_DLCompletion->setActive(false);
+        if (over->dlCompletion) over->dlCompletion->setActive(false);
     }
     panel->setActive(false);
 }

@@ -34,7 +34,7 @@ void buildReverseSongScene() {
     control->mPlayer = player;
 
     GameObject* canvas = music::makeQuizCanvas();
-    const std::string& title = tempSave::_ListGameNames[kGameNumber];
+    const std::string& title = tempSave::listGameNames[kGameNumber];
     music::makeQuizHeader(canvas, title);
 
     GameObject* playUI = GameObject::create("_PlayUI", canvas);

@@ -130,7 +130,7 @@ void buildSongChallengesScene() {
     control->listenManager = listen;
 
     GameObject* canvas = music::makeQuizCanvas();
-    const std::string& title = tempSave::_ListGameNames[kGameNumber];
+    const std::string& title = tempSave::listGameNames[kGameNumber];
     music::makeQuizHeader(canvas, title);
     GameObject* playUI = GameObject::create("_PlayUI", canvas);
     rectOf(playUI)->stretch(0, 150, 0, 0);

@@ -29,7 +29,7 @@ void buildSongGuessScene() {
     control->mPlayer = player;
 
     GameObject* canvas = music::makeQuizCanvas();
-    const std::string& title = tempSave::_ListGameNames[kGameNumber];
+    const std::string& title = tempSave::listGameNames[kGameNumber];
     music::makeQuizHeader(canvas, title);
 
     // The play screen: countdown, score, the record, the answers, pause.

@@ -35,7 +35,7 @@ void buildWheelOfSongScene() {
     control->sLib = lib;
 
     GameObject* canvas = music::makeQuizCanvas();
-    music::makeQuizHeader(canvas, tempSave::_ListGameNames[kGameNumber]);
+    music::makeQuizHeader(canvas, tempSave::listGameNames[kGameNumber]);
     GameObject* playUI = GameObject::create("_PlayUI", canvas);
     rectOf(playUI)->stretch(0, 150, 0, 0);
     control->playUI = playUI;

@@ -16,12 +16,12 @@ namespace ostrel {
 
 using puzzle::LevelState;
 
-const std::string DFControl::_FilePrefix = "DFC";
-const std::array<std::string, 2> DFControl::_FileSuffix = {"a.jpg", "b.jpg"};
-const std::string DFControl::_SplitBetweenLevel = "_LVL_";
-const std::string DFControl::_SplitBetweenSpots = "_spots_";
-const std::string DFControl::_SplitBetweenComponent = "_com_";
-const std::string DFControl::_SplitBetweenNumbers = "_";
+const std::string DFControl::filePrefix = "DFC";
+const std::array<std::string, 2> DFControl::fileSuffix = {"a.jpg", "b.jpg"};
+const std::string DFControl::splitBetweenLevel = "_LVL_";
+const std::string DFControl::splitBetweenSpots = "_spots_";
+const std::string DFControl::splitBetweenComponent = "_com_";
+const std::string DFControl::splitBetweenNumbers = "_";
 
 namespace {
 const puzzle::ErrorDialogText kConnectionError{
@@ -38,11 +38,11 @@ void DFControl::start() {
     if (editorMode) {
         flow.hidePanels();
         flow.showPanel(flow.playArea.get());
-        flow.showPanel(_EditorPanel.get());
+        flow.showPanel(editorPanel.get());
         return;
     }
-    if (!flow.open(MyUtils::_PRKeyDifferences, int(_StageMaps.size()))) return;
-    if (_StageMaps.empty()) {
+    if (!flow.open(MyUtils::prKeyDifferences, int(stageMaps.size()))) return;
+    if (stageMaps.empty()) {
         puzzle::reportBadRow("Find Differences", 0, "", "the level table is missing");
         return;
     }
@@ -54,14 +54,14 @@ void DFControl::CheckCurrentStage(bool andLoadNextLevel) {
         case puzzle::LevelFlow::Next::NoMoreLevel: return;
         case puzzle::LevelFlow::Next::Load: LoadANewLevel(); return;
         case puzzle::LevelFlow::Next::Pregame:
-            if (ui::Text* t = _LevelCaption.get())
+            if (ui::Text* t = levelCaption.get())
                 t->text = "LEVEL " + std::to_string(puzzle::levelLabel(flow.currentStage));
             return;
     }
 }
 
 bool DFControl::readRow(int level, df::LevelRow& out) {
-    const std::string& text = _StageMaps[size_t(level)];
+    const std::string& text = stageMaps[size_t(level)];
     df::RowResult r = df::parseLevelRow(text, level, kSpotCount);
     if (!r.row) {
         puzzle::reportBadRow("Find Differences", level, text, r.why);
@@ -85,12 +85,12 @@ void DFControl::LoadANewLevel() {
     updateMarkers();
     for (int photo = 0; photo < 2; ++photo) {
         setPhotoTappable(photo, false);
-        if (ui::Image* img = _Photos[size_t(photo)].get()) img->gameObject().setActive(false);
+        if (ui::Image* img = photos[size_t(photo)].get()) img->gameObject().setActive(false);
         for (int k = 0; k < int(spotsOf(photo).size()); ++k) setSpot(photo, k, false, 0);
     }
-    if (LVLDisplay* lvl = _LvlDisplay.get()) lvl->ShowLevel();
+    if (LVLDisplay* lvl = lvlDisplay.get()) lvl->ShowLevel();
     // 2. The row split at "_LVL_".
-    auto halves = puzzle::splitLiteral(_StageMaps[size_t(flow.currentStage)], _SplitBetweenLevel);
+    auto halves = puzzle::splitLiteral(stageMaps[size_t(flow.currentStage)], splitBetweenLevel);
     theLevelName = halves[0];
     theSpotPart = halves[1];
     // 3. and 4. The photos in order, then the spots.
@@ -102,14 +102,14 @@ Task DFControl::loadPhotos(bool andPlaceSpots) {
     const std::string name = theLevelName;
     for (int photo = 0; photo < 2; ++photo) {
         auto got = std::make_shared<puzzle::PhotoFetch>();
-        co_await puzzle::fetchBucketPhoto(puzzle::bucketFolder("Differences").child(name + _FileSuffix[size_t(photo)]),
+        co_await puzzle::fetchBucketPhoto(puzzle::bucketFolder("Differences").child(name + fileSuffix[size_t(photo)]),
                                           got);
         if (!got->texture) {
             log::warn("Find Differences: " + got->why);
             flow.downloadFailed(*this, kConnectionError, &DFControl::ErrorWhenDownload);
             co_return;
         }
-        ui::Image* img = _Photos[size_t(photo)].get();
+        ui::Image* img = photos[size_t(photo)].get();
         puzzle::showPhoto(img, got->texture);
         if (img) img->gameObject().setActive(true);
     }
@@ -139,7 +139,7 @@ void DFControl::placeSpots(const std::vector<df::Spot>& spots, bool firstPhotoTo
 
 void DFControl::Spotted(int sOrder) {
     if (editorMode || !flow.playing()) return;
-    if (sOrder < 0 || sOrder >= int(_PSpot0.size()) || !spotTappable(0, sOrder)) return;
+    if (sOrder < 0 || sOrder >= int(pSpot0.size()) || !spotTappable(0, sOrder)) return;
     // 1. Marked on both photos, and neither target counts again.
     setSpot(0, sOrder, false, 1);
     setSpot(1, sOrder, false, 1);
@@ -165,15 +165,15 @@ void DFControl::WrongTap() {
 // find: during loading there is nothing to reveal and the coins would go
 // for nothing.
 void DFControl::ClickHelp() {
-    flow.offerHelp(*this, _PriceOfHelping, foundCount < kSpotCount, &DFControl::ConfirmBuySolution);
+    flow.offerHelp(*this, priceOfHelping, foundCount < kSpotCount, &DFControl::ConfirmBuySolution);
 }
 
 void DFControl::ConfirmBuySolution(int buttonIndex) {
-    if (flow.payForHelp(buttonIndex, _PriceOfHelping, foundCount < kSpotCount)) MakeTheHelp();
+    if (flow.payForHelp(buttonIndex, priceOfHelping, foundCount < kSpotCount)) MakeTheHelp();
 }
 
 void DFControl::MakeTheHelp() {
-    for (int k = 0; k < int(_PSpot0.size()); ++k) {
+    for (int k = 0; k < int(pSpot0.size()); ++k) {
         if (spotTappable(0, k)) {
             Spotted(k);
             return;
@@ -202,24 +202,24 @@ void DFControl::ErrorWhenDownload(int buttonIndex) {
 // Shows the two photos of the typed level; the second photo's targets sit
 // where the row has them (when it reads), ready to be dragged.
 void DFControl::LoadEditStage() {
-    if (!editorMode || _StageMaps.empty()) return;
+    if (!editorMode || stageMaps.empty()) return;
     int n = 0;
     if (ui::TextInput* in = eipNumber.get())
         if (auto v = puzzle::parseDecimal(in->text)) n = int(*v);
-    flow.currentStage = std::clamp(n, 0, int(_StageMaps.size()) - 1);
-    theLevelName = _FilePrefix + std::to_string(flow.currentStage);
+    flow.currentStage = std::clamp(n, 0, int(stageMaps.size()) - 1);
+    theLevelName = filePrefix + std::to_string(flow.currentStage);
     for (int photo = 0; photo < 2; ++photo)
         for (int k = 0; k < int(spotsOf(photo).size()); ++k) setSpot(photo, k, false, 0);
-    df::RowResult r = df::parseLevelRow(_StageMaps[size_t(flow.currentStage)], flow.currentStage, kSpotCount);
+    df::RowResult r = df::parseLevelRow(stageMaps[size_t(flow.currentStage)], flow.currentStage, kSpotCount);
     if (r.row) placeSpots(r.row->spots, false);
-    for (int k = 0; k < int(_PSpot1.size()); ++k) setSpot(1, k, false, 0.8f);
+    for (int k = 0; k < int(pSpot1.size()); ++k) setSpot(1, k, false, 0.8f);
     flow.fetch(*this, loadPhotos(false));
 }
 
 void DFControl::ClickEditorSync() {
-    for (size_t k = 0; k < _PSpot0.size() && k < _PSpot1.size(); ++k) {
-        GameObject* from = _PSpot1[k].get();
-        GameObject* to = _PSpot0[k].get();
+    for (size_t k = 0; k < pSpot0.size() && k < pSpot1.size(); ++k) {
+        GameObject* from = pSpot1[k].get();
+        GameObject* to = pSpot0[k].get();
         if (!from || !to) continue;
         ui::RectTransform* f = ui::rectOf(from);
         ui::rectOf(to)->setPosition(f->anchoredPosition).setSize(f->size());
@@ -229,8 +229,8 @@ void DFControl::ClickEditorSync() {
 
 void DFControl::ClickEditorNote() {
     df::LevelRow row;
-    row.name = _FilePrefix + std::to_string(flow.currentStage);
-    for (auto& t : _PSpot0) {
+    row.name = filePrefix + std::to_string(flow.currentStage);
+    for (auto& t : pSpot0) {
         GameObject* o = t.get();
         if (!o) continue;
         ui::RectTransform* r = ui::rectOf(o);
@@ -238,12 +238,12 @@ void DFControl::ClickEditorNote() {
     }
     notedString = df::writeLevelRow(row);
     utility::setClipboard(notedString);
-    MyUtils::_DebugOnEditor("notedString = " + notedString);
+    MyUtils::debugOnEditor("notedString = " + notedString);
 }
 
 void DFControl::ClickEditorResize(float dw, float dh) {
-    if (editorSelected < 0 || editorSelected >= int(_PSpot1.size())) return;
-    GameObject* o = _PSpot1[size_t(editorSelected)].get();
+    if (editorSelected < 0 || editorSelected >= int(pSpot1.size())) return;
+    GameObject* o = pSpot1[size_t(editorSelected)].get();
     if (!o) return;
     ui::RectTransform* r = ui::rectOf(o);
     Vec2 s = r->size();
@@ -268,20 +268,20 @@ void DFControl::setSpot(int photo, int sOrder, bool tappable, float alpha) {
 }
 
 void DFControl::setPhotoTappable(int photo, bool on) {
-    ui::Image* img = _Photos[size_t(photo)].get();
+    ui::Image* img = photos[size_t(photo)].get();
     if (!img) return;
     if (auto* b = img->gameObject().get<ui::Button>()) b->interactable = on;
 }
 
 void DFControl::updateMarkers() {
-    for (size_t i = 0; i < _IndicatorFound.size(); ++i)
-        if (GameObject* m = _IndicatorFound[i].get()) m->setActive(int(i) < foundCount);
+    for (size_t i = 0; i < indicatorFound.size(); ++i)
+        if (GameObject* m = indicatorFound[i].get()) m->setActive(int(i) < foundCount);
 }
 
 void DFControl::play(int clip) {
-    audio::AudioSource* s = _Sound.get();
-    if (!s || clip < 0 || clip >= int(_Clips.size()) || !_Clips[size_t(clip)]) return;
-    s->playOneShot(_Clips[size_t(clip)]);
+    audio::AudioSource* s = sound.get();
+    if (!s || clip < 0 || clip >= int(clips.size()) || !clips[size_t(clip)]) return;
+    s->playOneShot(clips[size_t(clip)]);
 }
 
 }  // namespace ostrel

@@ -28,30 +28,30 @@ class LVLDisplay;
 
 class DFControl : public Behaviour<DFControl, "DFControl"> {
 public:
-    static const std::string _FilePrefix;                 // "DFC"
-    static const std::array<std::string, 2> _FileSuffix;  // "a.jpg", "b.jpg"
-    static const std::string _SplitBetweenLevel;          // "_LVL_"
-    static const std::string _SplitBetweenSpots;          // "_spots_"
-    static const std::string _SplitBetweenComponent;      // "_com_"
-    static const std::string _SplitBetweenNumbers;        // "_"
-    static constexpr int _PriceOfHelping = 40;            // coins
+    static const std::string filePrefix;                 // "DFC"
+    static const std::array<std::string, 2> fileSuffix;  // "a.jpg", "b.jpg"
+    static const std::string splitBetweenLevel;          // "_LVL_"
+    static const std::string splitBetweenSpots;          // "_spots_"
+    static const std::string splitBetweenComponent;      // "_com_"
+    static const std::string splitBetweenNumbers;        // "_"
+    static constexpr int priceOfHelping = 40;            // coins
     static constexpr int kSpotCount = 3;
     static constexpr float kSolvedPause = 0.5f;           // seconds before the next level
 
-    std::vector<std::string> _StageMaps;  // the level table, row n for level n (scene-set)
+    std::vector<std::string> stageMaps;  // the level table, row n for level n (scene-set)
 
     // Scene-set objects.
-    std::array<Ref<ui::Image>, 2> _Photos;        // first and second photo; each is also a button
-    std::vector<Ref<GameObject>> _PSpot0, _PSpot1; // spot targets over each photo, in row order
-    std::vector<Ref<GameObject>> _IndicatorFound;  // marker i shows while i < foundCount
-    Ref<ui::Text> _LevelCaption;                   // on the pre-game card
-    Ref<LVLDisplay> _LvlDisplay;                   // over the photos
-    Ref<audio::AudioSource> _Sound;
-    std::vector<std::shared_ptr<audio::Clip>> _Clips;  // 0 found, 1 wrong tap
+    std::array<Ref<ui::Image>, 2> photos;        // first and second photo; each is also a button
+    std::vector<Ref<GameObject>> pSpot0, pSpot1; // spot targets over each photo, in row order
+    std::vector<Ref<GameObject>> indicatorFound;  // marker i shows while i < foundCount
+    Ref<ui::Text> levelCaption;                   // on the pre-game card
+    Ref<LVLDisplay> lvlDisplay;                   // over the photos
+    Ref<audio::AudioSource> sound;
+    std::vector<std::shared_ptr<audio::Clip>> clips;  // 0 found, 1 wrong tap
 
     // Authoring mode (developers only).
     bool editorMode = false;
-    Ref<GameObject> _EditorPanel;
+    Ref<GameObject> editorPanel;
     Ref<ui::TextInput> eipNumber;
     std::string notedString;
 
@@ -85,7 +85,7 @@ public:
     void editorSelect(int sOrder) { editorSelected = sOrder; }
     int editorSelected = 0;
 
-    std::vector<Ref<GameObject>>& spotsOf(int photo) { return photo == 0 ? _PSpot0 : _PSpot1; }
+    std::vector<Ref<GameObject>>& spotsOf(int photo) { return photo == 0 ? pSpot0 : pSpot1; }
     bool spotTappable(int photo, int sOrder);
     const puzzle::LevelProgress& progress() const { return flow.progress; }
 
@@ -96,7 +96,7 @@ public:
         f.field("editorMode", editorMode);
         f.field("notedString", notedString);
         f.field("theLevelName", theLevelName);
-        f.refs(_Photos, _PSpot0, _PSpot1, _IndicatorFound, _LevelCaption, _LvlDisplay, _Sound, _EditorPanel, eipNumber);
+        f.refs(photos, pSpot0, pSpot1, indicatorFound, levelCaption, lvlDisplay, sound, editorPanel, eipNumber);
     }
 
 private:

@@ -106,7 +106,7 @@ GameObject* makePhoto(GameObject* playArea, int photo, DFControl* control, bool 
         if (self) self->WrongTap();
     };
     b->interactable = false;
-    control->_Photos[size_t(photo)] = image;
+    control->photos[size_t(photo)] = image;
     auto& targets = control->spotsOf(photo);
     for (int k = 0; k < DFControl::kSpotCount; ++k) targets.push_back(makeSpot(img, k, control, editor && photo == 1));
 
@@ -129,9 +129,9 @@ void makeHeader(GameObject* playArea, DFControl* control) {
     cap->get<ui::Text>()->color = p.textMuted;
     cap->get<ui::Text>()->bold = true;
     rectOf(cap)->setAnchor({0, 0.5f}).setPivot({0, 0.5f}).setPosition({20, 0});
-    GameObject* lvl = buildLevelDisplay(pill, MyUtils::_PRKeyDifferences, std::to_string(control->_StageMaps.size()));
+    GameObject* lvl = buildLevelDisplay(pill, MyUtils::prKeyDifferences, std::to_string(control->stageMaps.size()));
     rectOf(lvl->parent())->setAnchor({1, 0.5f}).setPivot({1, 0.5f}).setSize({170, 52}).setPosition({-8, 0});
-    control->_LvlDisplay = lvl->get<LVLDisplay>();
+    control->lvlDisplay = lvl->get<LVLDisplay>();
 
     GameObject* found = ui::makePanel(playArea, "FoundBar", {262, 68});
     found->get<ui::Image>()->cornerRadius = 34;
@@ -146,7 +146,7 @@ void makeHeader(GameObject* playArea, DFControl* control) {
         tick->get<ui::Text>()->color = p.textOnColor;
         tick->get<ui::Text>()->bold = true;
         mark->setActive(false);
-        control->_IndicatorFound.push_back(mark);
+        control->indicatorFound.push_back(mark);
     }
 }
 
@@ -156,7 +156,7 @@ void makeBottomBar(GameObject* playArea, DFControl* control) {
     GameObject* bar = GameObject::create("BottomBar", playArea);
     rectOf(bar)->setAnchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).setSizeDelta({0, 120}).setPosition({0, 28});
     GameObject* help = puzzle::makeHelpButton(bar, "ClickHelp()", l10n::translate("Puzzle_Help"),
-                                              DFControl::_PriceOfHelping, [self] {
+                                              DFControl::priceOfHelping, [self] {
                                                   if (self) self->ClickHelp();
                                               },
                                               {290, 100});
@@ -216,9 +216,9 @@ void buildFindDifferencesSceneWith(bool editorMode) {
     GameObject* controlObj = GameObject::create("DFControl");
     auto* control = controlObj->add<DFControl>();
     control->editorMode = editorMode;
-    control->_StageMaps = puzzle::readLevelRows("puzzle/find_differences");
-    control->_Sound = controlObj->add<audio::AudioSource>();
-    control->_Clips = {Resources::load<audio::Clip>("Sounds/right"), Resources::load<audio::Clip>("Sounds/wrong")};
+    control->stageMaps = puzzle::readLevelRows("puzzle/find_differences");
+    control->sound = controlObj->add<audio::AudioSource>();
+    control->clips = {Resources::load<audio::Clip>("Sounds/right"), Resources::load<audio::Clip>("Sounds/wrong")};
     Ref<DFControl> self(control);
     GameObject* caption = nullptr;
 
@@ -232,7 +232,7 @@ void buildFindDifferencesSceneWith(bool editorMode) {
     makePhoto(play, 0, control, editorMode);
     makePhoto(play, 1, control, editorMode);
     if (editorMode) {
-        control->_EditorPanel = makeEditorPanel(play, control);
+        control->editorPanel = makeEditorPanel(play, control);
     } else {
         makeBottomBar(play, control);
     }
@@ -240,7 +240,7 @@ void buildFindDifferencesSceneWith(bool editorMode) {
     rectOf(loading)->setAnchor({0.5f, 1}).setPosition({0, -(kPhotosTop + kDFPhotoHeight * kDFPhotoScale + 18)});
 
     control->flow.pregame = puzzle::makeLevelPregame(
-        canvas, "_Pregame", tempSave::_ListGameNames[kGameNumber], l10n::translate("DF_HowTo"),
+        canvas, "_Pregame", tempSave::listGameNames[kGameNumber], l10n::translate("DF_HowTo"),
         puzzle::sprite("Icons/game" + std::to_string(kGameNumber)), "LoadANewLevel()",
         [self] {
             if (self) self->LoadANewLevel();
@@ -249,7 +249,7 @@ void buildFindDifferencesSceneWith(bool editorMode) {
             if (self) self->ProgressToReset();
         },
         &caption);
-    control->_LevelCaption = caption->get<ui::Text>();
+    control->levelCaption = caption->get<ui::Text>();
     control->flow.noMoreLevel = puzzle::makeNoMoreLevelPanel(canvas, "_NoMoreLevel", l10n::translate("DF_AllFound"), [self] {
         if (self) self->ProgressToReset();
     });

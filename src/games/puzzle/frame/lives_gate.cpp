@@ -21,7 +21,7 @@ int takeOneLife(LifeManager* lives) {
 
 AdsNetwork* attachAdverts(LifeManager* lives) {
     AdsNetwork* ads = AdsNetwork::find();
-    if (ads && lives) lives->_ADS = ads;
+    if (ads && lives) lives->ads = ads;
     return ads;
 }
 

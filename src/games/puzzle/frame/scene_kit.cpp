@@ -120,7 +120,7 @@ GameObject* makeLoadingSign(GameObject* parent, const std::string& name, Vec2 si
     ring->get<ui::Image>()->fillAmount = 0.75f;
     rectOf(ring)->setPosition({0, 26});
     auto* spin = ring->add<LiteRotate>();
-    spin->_KeepMoving = true;
+    spin->keepMoving = true;
     spin->theAng = -4;  // degrees a frame
     GameObject* txt = ui::makeText(sign, "Text", l10n::translate("Loading"), ui::TextStyle::Body, {size.x - 20, 44});
     rectOf(txt)->setPosition({0, -50});

@@ -73,7 +73,7 @@ protected:
     AG_Spawnner* spawn() { return World::get().findIncludingInactive("_Spawnner")->get<AG_Spawnner>(); }
     GameObject* ballObj() { return World::get().findIncludingInactive("TheBall"); }
     AG_Ball* ball() { return ballObj()->get<AG_Ball>(); }
-    GameObject* planetObj(int i) { return spawn()->_AllPlanet[size_t(i)].get(); }
+    GameObject* planetObj(int i) { return spawn()->allPlanet[size_t(i)].get(); }
     AG_Planet* planet(int i) { return planetObj(i)->get<AG_Planet>(); }
     Vec3 cameraPos() { return World::get().find("Main Camera")->worldPosition(); }
 
@@ -98,7 +98,7 @@ protected:
     GameObject* nextSafePlanet() {
         GameObject* best = nullptr;
         float by = ballObj()->worldPosition().y;
-        for (auto& r : spawn()->_AllPlanet) {
+        for (auto& r : spawn()->allPlanet) {
             GameObject* p = r.get();
             if (p == ballObj()->parent() || p->get<AG_Planet>()->deadZone) continue;
             float y = p->worldPosition().y;

@@ -70,7 +70,7 @@ TEST_F(AngleJumpTest, LeavingTheViewEndsTheGameWithTheScoreSoFar) {
     // The view followed the fall down to its floor: centred no lower than 0.
     EXPECT_GE(cameraPos().y, 0);
     EXPECT_LT(cameraPos().y, 0.2f);
-    for (auto& p : spawn()->_AllPlanet) EXPECT_FALSE(p->get<AG_Planet>()->imActive);
+    for (auto& p : spawn()->allPlanet) EXPECT_FALSE(p->get<AG_Planet>()->imActive);
 
     // After the delay the play field gives way to the end-of-game panel.
     EXPECT_TRUE(World::get().find("_PlayLayout"));
@@ -135,7 +135,7 @@ TEST_F(AngleJumpTest, ReplayRestartsTheChainViewAndScoreWithoutNewPlanets) {
     tap();
     ASSERT_TRUE(runUntil([&] { return World::get().find("_YouWin") != nullptr; }, 400));
     std::set<GameObject*> pool;
-    for (auto& p : spawn()->_AllPlanet) pool.insert(p.get());
+    for (auto& p : spawn()->allPlanet) pool.insert(p.get());
 
     auto* replay = World::get().find("ClickReplay()")->get<ui::Button>();
     ASSERT_TRUE(replay);
@@ -153,7 +153,7 @@ TEST_F(AngleJumpTest, ReplayRestartsTheChainViewAndScoreWithoutNewPlanets) {
     EXPECT_EQ(spawn()->spCount, 25);
     EXPECT_EQ(World::get().findAll("Planet", false).size(), 25u);
     std::set<GameObject*> again;
-    for (auto& p : spawn()->_AllPlanet) again.insert(p.get());
+    for (auto& p : spawn()->allPlanet) again.insert(p.get());
     EXPECT_EQ(again, pool);
     EXPECT_EQ(ballObj()->worldPosition(), (Vec3{0, -4, -5}));
     EXPECT_EQ(ballObj()->worldRotation(), 0);

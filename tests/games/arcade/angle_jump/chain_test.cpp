@@ -20,7 +20,7 @@ using ChainTest = AngleJumpTest;
 // The same seed drawn in the documented order gives the very same chain.
 TEST_F(ChainTest, SetUpDrawsInTheDocumentedOrder) {
     AG_Spawnner* sp = spawn();
-    const int colors = int(sp->plColor.size()), members = int(sp->_MemberImage.size());
+    const int colors = int(sp->plColor.size()), members = int(sp->memberImage.size());
     ASSERT_GT(colors, 1);
     ASSERT_GT(members, 1);
     for (uint64_t seed : {1u, 2u, 99u}) {
@@ -34,7 +34,7 @@ TEST_F(ChainTest, SetUpDrawsInTheDocumentedOrder) {
         EXPECT_EQ(planetObj(0)->transform().localRotation, float(a));
         EXPECT_EQ(planet(0)->rAngle, 120);
         EXPECT_EQ(planetObj(0)->get<render::SpriteRenderer>()->color, sp->plColor[size_t(c)]);
-        EXPECT_EQ(planet(0)->_Mem->sprite, sp->_MemberImage[size_t(m)]);
+        EXPECT_EQ(planet(0)->mem->sprite, sp->memberImage[size_t(m)]);
 
         float lastY = -2;
         for (int i = 1; i < 25; ++i) {
@@ -57,16 +57,16 @@ TEST_F(ChainTest, SetUpDrawsInTheDocumentedOrder) {
             EXPECT_EQ(o->transform().localScale, (Vec3{s, s, 0}));
             if (deadly) {
                 EXPECT_EQ(o->get<render::SpriteRenderer>()->color, (Color{0, 0, 0, 1}));
-                EXPECT_TRUE(p->_Skull->activeSelf());
-                EXPECT_FALSE(p->_Arrow->gameObject().activeSelf());
-                EXPECT_FALSE(p->_Mem->gameObject().activeSelf());
+                EXPECT_TRUE(p->skull->activeSelf());
+                EXPECT_FALSE(p->arrow->gameObject().activeSelf());
+                EXPECT_FALSE(p->mem->gameObject().activeSelf());
             } else {
                 EXPECT_EQ(p->rAngle, spin);
                 EXPECT_EQ(o->transform().localRotation, float(angle));
                 EXPECT_EQ(o->get<render::SpriteRenderer>()->color, sp->plColor[size_t(ci)]);
-                EXPECT_EQ(p->_Arrow->color, sp->plColor[size_t(ci)]);
-                EXPECT_EQ(p->_Mem->sprite, sp->_MemberImage[size_t(mi)]);
-                EXPECT_FALSE(p->_Skull->activeSelf());
+                EXPECT_EQ(p->arrow->color, sp->plColor[size_t(ci)]);
+                EXPECT_EQ(p->mem->sprite, sp->memberImage[size_t(mi)]);
+                EXPECT_FALSE(p->skull->activeSelf());
             }
             lastY += gap;
         }

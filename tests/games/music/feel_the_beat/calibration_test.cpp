@@ -76,7 +76,7 @@ protected:
         l10n::loadTable(std::filesystem::path(OSTREL_SOURCE_DIR) / "src/games/music/feel_the_beat/feel_the_beat.tsv");
         l10n::setLanguage("EN");
     }
-    FTBCalibration* cal() { return ctrl->_Calibration.get(); }
+    FTBCalibration* cal() { return ctrl->calibration.get(); }
     // Starts the track and taps `late` seconds after each of its first
     // `clicks` clicks, except those in `skip`; a stray tap `stray` seconds
     // off comes before every fourth click's. Returns after the last tap.
@@ -116,25 +116,25 @@ TEST_F(FtbCalibrationTest, TapsLateByAConstantGiveThatOffsetWithinAFrame) {
         EXPECT_TRUE(cal()->meter().settled()) << c.late;
         EXPECT_NEAR(cal()->meter().offsetMs(), c.late * 1000, 1000 * kFrame) << c.late;
         EXPECT_EQ(cal()->meter().keptTaps(), c.kept) << c.late;
-        EXPECT_EQ(cal()->_OffsetText->text, ftb::formatOffset(cal()->meter().offsetMs()));
+        EXPECT_EQ(cal()->offsetText->text, ftb::formatOffset(cal()->meter().offsetMs()));
         cal()->ClickCloseCalibration();
     }
 }
 
 TEST_F(FtbCalibrationTest, AcceptStoresTheOffsetResetStoresZero) {
     ctrl->ClickCalibrate();
-    EXPECT_FALSE(ctrl->_Collection->activeSelf());
+    EXPECT_FALSE(ctrl->collection->activeSelf());
     EXPECT_TRUE(cal()->gameObject().activeSelf());
-    EXPECT_EQ(cal()->_SavedText->text, "In use: 0 ms");
-    EXPECT_FALSE(cal()->_AcceptButton->interactable);
+    EXPECT_EQ(cal()->savedText->text, "In use: 0 ms");
+    EXPECT_FALSE(cal()->acceptButton->interactable);
 
     // Too few taps: nothing to accept.
     cal()->ClickStartTaps();
-    EXPECT_TRUE(cal()->_ClickSource->isPlaying());
+    EXPECT_TRUE(cal()->clickSource->isPlaying());
     seconds(0.85);
     cal()->Tap();
     frames(1);
-    EXPECT_EQ(cal()->_OffsetText->text, "+100 ms");
+    EXPECT_EQ(cal()->offsetText->text, "+100 ms");
     cal()->ClickAcceptOffset();
     EXPECT_FALSE(ftb::offsetStored());
     EXPECT_TRUE(cal()->gameObject().activeSelf());
@@ -143,30 +143,30 @@ TEST_F(FtbCalibrationTest, AcceptStoresTheOffsetResetStoresZero) {
     tapAlong(0.075, FTBCalibration::kClicks);
     seconds(1);
     EXPECT_EQ(cal()->state(), FTBCalibration::State::Done);
-    EXPECT_FALSE(cal()->_ClickSource->isPlaying());
-    EXPECT_EQ(cal()->_StatusText->text, "Settled. Accept it or retry.");
-    EXPECT_TRUE(cal()->_AcceptButton->interactable);
+    EXPECT_FALSE(cal()->clickSource->isPlaying());
+    EXPECT_EQ(cal()->statusText->text, "Settled. Accept it or retry.");
+    EXPECT_TRUE(cal()->acceptButton->interactable);
     cal()->ClickAcceptOffset();
     EXPECT_EQ(MyUtils::getSaveInt(ftb::kOffsetKey, -1), 75);
     EXPECT_FALSE(cal()->gameObject().activeSelf());
-    EXPECT_TRUE(ctrl->_Collection->activeSelf());
+    EXPECT_TRUE(ctrl->collection->activeSelf());
 
     ctrl->ClickCalibrate();
-    EXPECT_EQ(cal()->_SavedText->text, "In use: +75 ms");
+    EXPECT_EQ(cal()->savedText->text, "In use: +75 ms");
     cal()->ClickStartTaps();
     seconds(1);
     cal()->ClickResetOffset();
     EXPECT_EQ(MyUtils::getSaveInt(ftb::kOffsetKey, -1), 0);
     EXPECT_EQ(cal()->state(), FTBCalibration::State::Idle);
-    EXPECT_FALSE(cal()->_ClickSource->isPlaying());
-    EXPECT_EQ(cal()->_SavedText->text, "In use: 0 ms");
+    EXPECT_FALSE(cal()->clickSource->isPlaying());
+    EXPECT_EQ(cal()->savedText->text, "In use: 0 ms");
 
     // Leaving mid-run stops the clicks and changes nothing stored.
     cal()->ClickStartTaps();
     seconds(1);
     cal()->ClickCloseCalibration();
-    EXPECT_FALSE(cal()->_ClickSource->isPlaying());
-    EXPECT_TRUE(ctrl->_Collection->activeSelf());
+    EXPECT_FALSE(cal()->clickSource->isPlaying());
+    EXPECT_TRUE(ctrl->collection->activeSelf());
     EXPECT_EQ(MyUtils::getSaveInt(ftb::kOffsetKey, -1), 0);
 }
 
@@ -184,7 +184,7 @@ TEST_F(FtbCalibrationTest, TheFirstSongOffersTheCalibrationOnce) {
     EXPECT_EQ(Dialogs::current()->buttons, (std::vector<std::string>{"Sync now", "Play"}));
     Dialogs::press(0);
     EXPECT_TRUE(cal()->gameObject().activeSelf());
-    EXPECT_FALSE(ctrl->_Collection->activeSelf());
+    EXPECT_FALSE(ctrl->collection->activeSelf());
     EXPECT_EQ(play->thePlayingSongID, -1);
     cal()->ClickCloseCalibration();
     EXPECT_EQ(play->thePlayingSongID, 2);

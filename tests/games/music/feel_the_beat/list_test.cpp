@@ -39,17 +39,17 @@ TEST_F(FtbScene, AvailabilityNeedsTwoHundredBytesAndTheTimingFile) {
     writeFile(ctrl->PathOfThisSong(2), std::string(5000, 'x'));  // no timing file
     writeFile(ctrl->PathOfThisTxt(3), "1\n");                     // no audio
     ctrl->ShowTheList();
-    EXPECT_TRUE(ctrl->_SongIsDownloaded[0]);
-    EXPECT_FALSE(ctrl->_SongIsDownloaded[1]);
-    EXPECT_FALSE(ctrl->_SongIsDownloaded[2]);
-    EXPECT_FALSE(ctrl->_SongIsDownloaded[3]);
+    EXPECT_TRUE(ctrl->songIsDownloaded[0]);
+    EXPECT_FALSE(ctrl->songIsDownloaded[1]);
+    EXPECT_FALSE(ctrl->songIsDownloaded[2]);
+    EXPECT_FALSE(ctrl->songIsDownloaded[3]);
     EXPECT_FALSE(exists(ctrl->PathOfThisSong(1)));  // the short audio goes
     EXPECT_TRUE(exists(ctrl->PathOfThisTxt(1)));    // its timing file stays
     EXPECT_FALSE(exists(ctrl->PathOfThisSong(2)));
     EXPECT_TRUE(exists(ctrl->PathOfThisTxt(3)));
 
     // Highest id first: song 34 to download on top, song 0 to play at the bottom.
-    auto& rowsInOrder = ctrl->_Scroller->children();
+    auto& rowsInOrder = ctrl->scroller->children();
     auto* first = rowsInOrder.front()->get<FTBCItem>();
     auto* last = rowsInOrder.back()->get<FTBCItem>();
     EXPECT_EQ(rowsInOrder.size(), 35u);
@@ -58,7 +58,7 @@ TEST_F(FtbScene, AvailabilityNeedsTwoHundredBytesAndTheTimingFile) {
     EXPECT_EQ(last->myID, 0);
     EXPECT_TRUE(last->icPlay->activeSelf());
     EXPECT_FALSE(last->icDown->activeSelf());
-    EXPECT_EQ(first->myTitle->text, ctrl->_SongLib[34]);
+    EXPECT_EQ(first->myTitle->text, ctrl->songLib[34]);
 }
 
 TEST_F(FtbScene, ACutSongAHugeSongAndLeftoverPartsAreNotTakenForWhole) {
@@ -75,11 +75,11 @@ TEST_F(FtbScene, ACutSongAHugeSongAndLeftoverPartsAreNotTakenForWhole) {
     fs::resize_file(ctrl->PathOfThisSong(6), std::uintmax_t(1) << 30);
     writeFile(ctrl->PathOfThisTxt(6), "1\n");
     ctrl->ShowTheList();
-    EXPECT_FALSE(ctrl->_SongIsDownloaded[4]);
+    EXPECT_FALSE(ctrl->songIsDownloaded[4]);
     EXPECT_FALSE(exists(ctrl->PathOfThisSong(4)));
     EXPECT_FALSE(exists(ftb::expectedSizePath(ctrl->PathOfThisSong(4))));
-    EXPECT_TRUE(ctrl->_SongIsDownloaded[5]);
-    EXPECT_FALSE(ctrl->_SongIsDownloaded[6]);
+    EXPECT_TRUE(ctrl->songIsDownloaded[5]);
+    EXPECT_FALSE(ctrl->songIsDownloaded[6]);
     EXPECT_FALSE(exists(ctrl->PathOfThisSong(6)));
 
     // A download cut by a kill leaves its temporary file; the next visit clears it.
@@ -89,7 +89,7 @@ TEST_F(FtbScene, ACutSongAHugeSongAndLeftoverPartsAreNotTakenForWhole) {
     frames(2);
     ctrl = World::get().find("FTBControl")->get<FTBControl>();
     EXPECT_FALSE(exists(ctrl->PathOfThisSong(7) + ".part3"));
-    EXPECT_TRUE(ctrl->_SongIsDownloaded[5]);
+    EXPECT_TRUE(ctrl->songIsDownloaded[5]);
 }
 
 TEST_F(FtbScene, ThirtyNineCoinsGetTheWalletsMessageAndNoDownload) {
@@ -97,12 +97,12 @@ TEST_F(FtbScene, ThirtyNineCoinsGetTheWalletsMessageAndNoDownload) {
     ctrl->fManager->CheckCollect();
     ctrl->PickASong(12);
     ASSERT_EQ(title(), "Download!");
-    EXPECT_EQ(Dialogs::current()->message, "Spend 40 coins for the song " + ctrl->_SongLib[12] + "?");
+    EXPECT_EQ(Dialogs::current()->message, "Spend 40 coins for the song " + ctrl->songLib[12] + "?");
     EXPECT_EQ(Dialogs::current()->buttons, (std::vector<std::string>{"YES", "NO"}));
     Dialogs::press(0);
     EXPECT_EQ(title(), "Oops!");
     EXPECT_FALSE(ctrl->downloading);
-    EXPECT_FALSE(ctrl->_DownloadDialog->activeSelf());
+    EXPECT_FALSE(ctrl->downloadDialog->activeSelf());
     EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 39);
     EXPECT_FALSE(MyUtils::getSaveBool(FTBControl::boughtKey(12)));
 }
@@ -119,7 +119,7 @@ TEST_F(FtbScene, APaidSongIsNeverChargedTwice) {
     ASSERT_TRUE(until([&] { return title() == "Error!"; }));
     EXPECT_EQ(Dialogs::current()->message, "Oops, connecting error");
     frames(2);
-    EXPECT_FALSE(ctrl->_DownloadDialog->activeSelf());
+    EXPECT_FALSE(ctrl->downloadDialog->activeSelf());
     EXPECT_NE(play->logText().find("network is off"), std::string::npos);
     Dialogs::press(1);  // Cancel
 
@@ -156,8 +156,8 @@ TEST_F(FtbWithServer, DownloadFetchesBothFilesWithProgressAndASecondOneStartsCle
     ctrl->PickASong(9);
     ASSERT_TRUE(ctrl->downloading);
     frames(1);
-    EXPECT_TRUE(ctrl->_DownloadDialog->activeSelf());
-    EXPECT_EQ(ctrl->_DLTitle->text, ctrl->_SongLib[9]);
+    EXPECT_TRUE(ctrl->downloadDialog->activeSelf());
+    EXPECT_EQ(ctrl->dlTitle->text, ctrl->songLib[9]);
     // Each old file is gone before its new one arrives.
     bool sawTimingGone = false, sawAudioGone = false;
     ASSERT_TRUE(until([&] {
@@ -168,11 +168,11 @@ TEST_F(FtbWithServer, DownloadFetchesBothFilesWithProgressAndASecondOneStartsCle
     EXPECT_TRUE(sawTimingGone);
     EXPECT_TRUE(sawAudioGone);
     EXPECT_EQ(fs::file_size(ctrl->PathOfThisTxt(9)), server::rhythmTiming(9).size());
-    EXPECT_TRUE(ctrl->_SongIsDownloaded[9]);
-    EXPECT_FALSE(ctrl->_DownloadDialog->activeSelf());
+    EXPECT_TRUE(ctrl->songIsDownloaded[9]);
+    EXPECT_FALSE(ctrl->downloadDialog->activeSelf());
     EXPECT_GT(fs::file_size(ctrl->PathOfThisSong(9)), 10000u);
-    EXPECT_FLOAT_EQ(ctrl->_DLBar[1]->fillAmount, 1.f);
-    EXPECT_NE(ctrl->_DLBytes[1]->text.find(" of "), std::string::npos);
+    EXPECT_FLOAT_EQ(ctrl->dlBar[1]->fillAmount, 1.f);
+    EXPECT_NE(ctrl->dlBytes[1]->text.find(" of "), std::string::npos);
     EXPECT_EQ(title(), "");
 }
 
@@ -186,7 +186,7 @@ TEST_F(FtbWithServer, TryAgainDuringARunStartsItOver) {
     ctrl->DialogReDownload(0);
     EXPECT_TRUE(ctrl->downloading);
     ASSERT_TRUE(until([&] { return !ctrl->downloading; }, 60));
-    EXPECT_TRUE(ctrl->_SongIsDownloaded[6]);
+    EXPECT_TRUE(ctrl->songIsDownloaded[6]);
     EXPECT_EQ(title(), "");
 }
 
@@ -198,8 +198,8 @@ TEST_F(FtbWithServer, CancelStopsTheDownloadAndKeepsThePayment) {
     frames(1);
     ctrl->CancelTheDowload();
     EXPECT_FALSE(ctrl->downloading);
-    EXPECT_FALSE(ctrl->_DownloadDialog->activeSelf());
-    EXPECT_TRUE(ctrl->_Collection->activeSelf());
+    EXPECT_FALSE(ctrl->downloadDialog->activeSelf());
+    EXPECT_TRUE(ctrl->collection->activeSelf());
     seconds(1);
     EXPECT_FALSE(exists(ctrl->PathOfThisSong(3)));
     EXPECT_EQ(MyUtils::getSaveInt("CashSave", 0), 60);

@@ -27,13 +27,13 @@ protected:
         writeFile(ctrl->PathOfThisSong(id), mp3);
         writeFile(ctrl->PathOfThisTxt(id), timing);
         ctrl->ShowTheList();
-        ASSERT_TRUE(ctrl->_SongIsDownloaded[id]);
+        ASSERT_TRUE(ctrl->songIsDownloaded[id]);
         ctrl->PickASong(id);
         frames(4);
     }
     std::vector<FTBNote*> notes() {
         std::vector<FTBNote*> v;
-        for (auto& n : play->_Pool) v.push_back(n.get());
+        for (auto& n : play->notePool) v.push_back(n.get());
         return v;
     }
     // Keeps the ship under the lowest note not yet caught, as a perfect player would.
@@ -43,23 +43,23 @@ protected:
             if (n->gameObject().activeSelf() && !n->imCatched &&
                 (!next || n->gameObject().worldPosition().y < next->gameObject().worldPosition().y))
                 next = n;
-        if (next) play->_Ship->transform().localPosition.x = next->gameObject().worldPosition().x;
+        if (next) play->ship->transform().localPosition.x = next->gameObject().worldPosition().x;
     }
 };
 
 TEST_F(FtbPlayTest, PreparedSongPlacesNotesFromTheTimings) {
     startSong(2, "1\n1.4\n1.9\n2.4\nbad\n");
     EXPECT_EQ(play->theTimingNode, (std::vector<float>{1, 1.4f, 1.9f, 2.4f, 0}));
-    EXPECT_TRUE(play->_Instruction->activeSelf());
-    EXPECT_TRUE(play->_Pad->waitingForStart);
-    EXPECT_EQ(play->_CountdownTimer->text, "0:06");
+    EXPECT_TRUE(play->instruction->activeSelf());
+    EXPECT_TRUE(play->pad->waitingForStart);
+    EXPECT_EQ(play->countdownTimer->text, "0:06");
     auto n = notes();
     // y = ship height + 160 × (t + 0.4); the first note in the middle.
     EXPECT_FLOAT_EQ(n[0]->transform().localPosition.y, -180 + 160 * 1.4f);
     EXPECT_FLOAT_EQ(n[0]->transform().localPosition.x, 0);
     EXPECT_FLOAT_EQ(n[4]->transform().localPosition.y, -180 + 160 * 0.4f);  // "bad" is time 0
     // A gap of 0.4 s keeps the style; 0.5 s moves to the next.
-    const auto& order = play->_StyleArray;
+    const auto& order = play->styleArray;
     EXPECT_EQ(n[0]->myCurrentStyle, order[0]);
     EXPECT_EQ(n[1]->myCurrentStyle, order[0]);
     EXPECT_EQ(n[2]->myCurrentStyle, order[1]);
@@ -83,20 +83,20 @@ TEST_F(FtbPlayTest, CatchQualityByDistanceFromTheShip) {
 
     startSong(2, "1\n2\n3\n");
     auto n = notes();
-    play->_Ship->transform().localPosition.x = 0;
+    play->ship->transform().localPosition.x = 0;
     n[0]->transform().localPosition.x = 15;
     n[1]->transform().localPosition.x = -25;
-    play->_ShipCatcher->onTriggerEnter(n[0]->gameObject());
+    play->shipCatcher->onTriggerEnter(n[0]->gameObject());
     EXPECT_EQ(play->theSCORE, 6);
-    play->_ShipCatcher->onTriggerEnter(n[1]->gameObject());
+    play->shipCatcher->onTriggerEnter(n[1]->gameObject());
     EXPECT_EQ(play->theSCORE, 9);
-    play->_ShipCatcher->onTriggerEnter(n[1]->gameObject());  // caught once only
+    play->shipCatcher->onTriggerEnter(n[1]->gameObject());  // caught once only
     EXPECT_EQ(play->theSCORE, 9);
     EXPECT_TRUE(n[0]->imCatched);
     EXPECT_FALSE(n[0]->myORB->gameObject().activeSelf());
     frames(1);
-    EXPECT_EQ(play->_ShipCatcher->txtQuality[0]->text, "good");
-    EXPECT_EQ(play->_ShipCatcher->txtQuality[1]->text, "ok");
+    EXPECT_EQ(play->shipCatcher->txtQuality[0]->text, "good");
+    EXPECT_EQ(play->shipCatcher->txtQuality[1]->text, "ok");
 }
 
 TEST_F(FtbPlayTest, BestScoreRules) {
@@ -134,24 +134,24 @@ TEST_F(FtbPlayTest, AMissBeforeAnyCatchEndsTheSongWithNoScore) {
     startSong(6, "2\n2.5\n3\n");
     const int buzzes = utility::vibrations();
     play->ItsTimeToStartPlay();
-    EXPECT_FALSE(play->_Instruction->activeSelf());
-    play->_Ship->transform().localPosition.x = 300;  // far from every note
+    EXPECT_FALSE(play->instruction->activeSelf());
+    play->ship->transform().localPosition.x = 300;  // far from every note
     seconds(3.3);
     EXPECT_FALSE(play->wePlaying);
     EXPECT_EQ(utility::vibrations(), buzzes + 1);
-    EXPECT_FALSE(play->_Pad->dragAble);
-    EXPECT_FALSE(play->_Audio->isPlaying());
+    EXPECT_FALSE(play->pad->dragAble);
+    EXPECT_FALSE(play->audio->isPlaying());
     seconds(1.1);
-    EXPECT_TRUE(play->_Over->activeSelf());
-    EXPECT_FALSE(play->_PlayOBJs->activeSelf());
+    EXPECT_TRUE(play->over->activeSelf());
+    EXPECT_FALSE(play->playOBJs->activeSelf());
     EXPECT_EQ(play->cScore->text, "NO SCORE");
     EXPECT_FALSE(MyUtils::getSaveBool("RhythmGame6"));
 
     // Replay: the same song again, waiting for the first drag.
     play->ClickReplayGame();
-    EXPECT_FALSE(play->_Over->activeSelf());
-    EXPECT_TRUE(play->_PlayOBJs->activeSelf());
-    EXPECT_TRUE(play->_Pad->waitingForStart);
+    EXPECT_FALSE(play->over->activeSelf());
+    EXPECT_TRUE(play->playOBJs->activeSelf());
+    EXPECT_TRUE(play->pad->waitingForStart);
     EXPECT_EQ(play->theSCORE, 0);
     EXPECT_EQ(play->countingPool, 3);
 }
@@ -163,8 +163,8 @@ TEST_F(FtbPlayTest, CaughtNotesAreReusedAndStayHiddenAfterTheLastTiming) {
     startSong(8, timing);
     ASSERT_EQ(play->theTimingNode.size(), 8u);
     // A pool smaller than the song: keep only 4 notes in play.
-    for (size_t i = 4; i < play->_Pool.size(); ++i) play->_Pool[i]->gameObject().setActive(false);
-    play->_Pool.resize(4);
+    for (size_t i = 4; i < play->notePool.size(); ++i) play->notePool[i]->gameObject().setActive(false);
+    play->notePool.resize(4);
     play->PrepareTheSong();
     play->ItsTimeToStartPlay();
     for (int f = 0; f < 120 * 8 && play->wePlaying; ++f) {
@@ -192,7 +192,7 @@ TEST_F(FtbPlayTest, AStoredOffsetMovesEveryCatchByItAndNothingElse) {
         startSong(8, "1.5\n2\n2.2\n3\n3.5\n", offsetMs);
         play->ItsTimeToStartPlay();
         Catches c;
-        c.length = play->_EndTime - Time::time();
+        c.length = play->endTime - Time::time();
         for (int f = 0; f < 120 * 6 && c.at.size() < 5; ++f) {
             followNotes();
             frames(1);
@@ -221,27 +221,27 @@ TEST_F(FtbPlayTest, AStoredOffsetMovesEveryCatchByItAndNothingElse) {
 TEST_F(FtbPlayTest, TheLogShowsOnTheFifthPress) {
     startSong(1, "1\n2\n");
     for (int i = 0; i < 4; ++i) play->ClickCallShowLog();
-    EXPECT_FALSE(play->_TLog->activeSelf());
+    EXPECT_FALSE(play->tLog->activeSelf());
     play->ClickCallShowLog();
-    EXPECT_TRUE(play->_TLog->activeSelf());
-    EXPECT_NE(play->_LogText->text.find("Created timingnod. Length = 2"), std::string::npos);
-    EXPECT_NE(play->_LogText->text.find("|044"), std::string::npos);  // the second note's height
+    EXPECT_TRUE(play->tLog->activeSelf());
+    EXPECT_NE(play->logLabel->text.find("Created timingnod. Length = 2"), std::string::npos);
+    EXPECT_NE(play->logLabel->text.find("|044"), std::string::npos);  // the second note's height
     play->ClickCallShowLog();
-    EXPECT_TRUE(play->_TLog->activeSelf());
+    EXPECT_TRUE(play->tLog->activeSelf());
 }
 
 TEST_F(FtbPlayTest, QuitStopsTheSongAndShowsTheList) {
     startSong(1, "3\n4\n");
     play->ItsTimeToStartPlay();
     seconds(1);
-    EXPECT_TRUE(play->_Audio->isPlaying());
+    EXPECT_TRUE(play->audio->isPlaying());
     play->ClickQuit();
     EXPECT_FALSE(play->wePlaying);
-    EXPECT_FALSE(play->_Audio->isPlaying());
-    EXPECT_FALSE(play->_PlayUI->activeSelf());
-    EXPECT_TRUE(ctrl->_Collection->activeSelf());
+    EXPECT_FALSE(play->audio->isPlaying());
+    EXPECT_FALSE(play->playUI->activeSelf());
+    EXPECT_TRUE(ctrl->collection->activeSelf());
     seconds(2);
-    EXPECT_FALSE(play->_Over->activeSelf());
+    EXPECT_FALSE(play->over->activeSelf());
 }
 
 TEST_F(FtbPlayTest, AnUnreadableSongSendsThePlayerBackToDownloadIt) {
@@ -263,9 +263,9 @@ TEST_F(FtbPlayTest, AnUnreadableSongSendsThePlayerBackToDownloadIt) {
         ASSERT_NE(utility::Dialogs::current(), nullptr);
         EXPECT_EQ(utility::Dialogs::current()->title, "Oops!");
         utility::Dialogs::press(0);
-        EXPECT_TRUE(ctrl->_Collection->activeSelf());
-        EXPECT_FALSE(play->_PlayUI->activeSelf());
-        EXPECT_FALSE(ctrl->_SongIsDownloaded[11]);
+        EXPECT_TRUE(ctrl->collection->activeSelf());
+        EXPECT_FALSE(play->playUI->activeSelf());
+        EXPECT_FALSE(ctrl->songIsDownloaded[11]);
         EXPECT_FALSE(exists(ctrl->PathOfThisSong(11)));
         EXPECT_FALSE(exists(ctrl->PathOfThisTxt(11)));
     }

@@ -68,7 +68,7 @@ TEST_F(DFControlTest, AFreshInstallShowsThePregameAtLevelOne) {
     ASSERT_TRUE(control());
     EXPECT_EQ(control()->flow.state, LevelState::Pregame);
     EXPECT_EQ(control()->flow.currentStage, 0);
-    EXPECT_EQ(control()->_LevelCaption->text, "LEVEL 1");
+    EXPECT_EQ(control()->levelCaption->text, "LEVEL 1");
     EXPECT_EQ(control()->progress().levelCount, 47);
     EXPECT_TRUE(shown("_Pregame"));
     EXPECT_FALSE(shown("_PlayArea"));
@@ -87,9 +87,9 @@ TEST_F(DFControlTest, ZeroLivesAtStartShowsOnlyTheNoLivesDialog) {
 }
 
 TEST_F(DFControlTest, AMalformedRowIsLoggedAndAnswersWithTheLevelErrorDialog) {
-    MyUtils::updateSaveInt(MyUtils::_PRKeyDifferences, 2);
+    MyUtils::updateSaveInt(MyUtils::prKeyDifferences, 2);
     open();
-    control()->_StageMaps[2] = "DFC2_LVL_-79_17_com_40_spots_87_87_com_60_55_spots_84_-37_com_40_30";
+    control()->stageMaps[2] = "DFC2_LVL_-79_17_com_40_spots_87_87_com_60_55_spots_84_-37_com_40_30";
     control()->LoadANewLevel();
     frames(2);
     ASSERT_NE(utility::Dialogs::current(), nullptr);
@@ -141,18 +141,18 @@ TEST_F(DFControlTest, AuthoringSyncsTheTargetsAndNotesTheRow) {
     c->eipNumber->text = "5";
     c->LoadEditStage();
     EXPECT_EQ(c->flow.currentStage, 5);
-    auto row5 = df::parseLevelRow(c->_StageMaps[5], 5);
+    auto row5 = df::parseLevelRow(c->stageMaps[5], 5);
     ASSERT_TRUE(row5.row);
-    EXPECT_EQ(ui::rectOf(c->_PSpot1[1].get())->anchoredPosition, row5.row->spots[1].position);
+    EXPECT_EQ(ui::rectOf(c->pSpot1[1].get())->anchoredPosition, row5.row->spots[1].position);
     // Moved and resized by the author, copied to the first photo, noted.
-    ui::rectOf(c->_PSpot1[0].get())->setPosition({-120, 40}).setSize({50, 45});
-    ui::rectOf(c->_PSpot1[1].get())->setPosition({10.5f, -80}).setSize({60, 30});
-    ui::rectOf(c->_PSpot1[2].get())->setPosition({140, 100}).setSize({35, 25});
+    ui::rectOf(c->pSpot1[0].get())->setPosition({-120, 40}).setSize({50, 45});
+    ui::rectOf(c->pSpot1[1].get())->setPosition({10.5f, -80}).setSize({60, 30});
+    ui::rectOf(c->pSpot1[2].get())->setPosition({140, 100}).setSize({35, 25});
     c->ClickEditorSync();
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(ui::rectOf(c->_PSpot0[size_t(k)].get())->anchoredPosition,
-                  ui::rectOf(c->_PSpot1[size_t(k)].get())->anchoredPosition);
-        EXPECT_EQ(ui::rectOf(c->_PSpot0[size_t(k)].get())->size(), ui::rectOf(c->_PSpot1[size_t(k)].get())->size());
+        EXPECT_EQ(ui::rectOf(c->pSpot0[size_t(k)].get())->anchoredPosition,
+                  ui::rectOf(c->pSpot1[size_t(k)].get())->anchoredPosition);
+        EXPECT_EQ(ui::rectOf(c->pSpot0[size_t(k)].get())->size(), ui::rectOf(c->pSpot1[size_t(k)].get())->size());
     }
     c->ClickEditorNote();
     const std::string want = "DFC5_LVL_-120_40_com_50_45_spots_10.5_-80_com_60_30_spots_140_100_com_35_25";

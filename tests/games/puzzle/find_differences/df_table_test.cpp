@@ -18,7 +18,7 @@ namespace {
 TEST(DFTable, FortySevenRowsInTheGrammarAndRanges) {
     Resources::setRoots({std::filesystem::path(OSTREL_SOURCE_DIR) / "content"});
     auto rows = puzzle::readLevelRows("puzzle/find_differences");
-    ASSERT_EQ(int(rows.size()), MyUtils::_StageAmountDiffe);
+    ASSERT_EQ(int(rows.size()), MyUtils::stageAmountDiffe);
     for (int n = 0; n < int(rows.size()); ++n) {
         auto r = df::parseLevelRow(rows[size_t(n)], n);
         ASSERT_TRUE(r.row) << "row " << n << ": " << r.why;
