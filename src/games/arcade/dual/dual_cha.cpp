@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-void DualCha::onEnable() { arcade::dressAvatar(_Face.get(), realAva, mbimg); }
+void DualCha::onEnable() { arcade::dressAvatar(face.get(), realAva, mbimg); }
 
 void DualCha::onTriggerEnter(GameObject& other) {
     if (other.name() == theName && dControl) dControl->onHit();

@@ -19,7 +19,7 @@ public:
     std::string theName = "DualObstacle";                // the name that kills
     bool realAva = true;
     std::vector<std::shared_ptr<render::Sprite>> mbimg;  // member pictures (scene-set)
-    Ref<render::SpriteRenderer> _Face;                   // where the picture shows (scene-set)
+    Ref<render::SpriteRenderer> face;                   // where the picture shows (scene-set)
 
     void onEnable() override;
     void onTriggerEnter(GameObject& other) override;
@@ -28,7 +28,7 @@ public:
     void fields(F& f) {
         f.computed("position", [this] { return arcade::fieldText(gameObject().worldPosition()); });
         f.field("realAva", realAva);
-        f.refs(dControl, _Face);
+        f.refs(dControl, face);
     }
 };
 

@@ -32,19 +32,19 @@ const char* nameOf(DualState s) {
 void DualControl::start() {
     physics::setGravity({0, 0});
     if (render::Camera* cam = render::Camera::main()) theCam = &cam->gameObject();
-    if (_CRT0) {
-        body0_ = _CRT0->get<physics::Rigidbody2D>();
-        if (auto* c = _CRT0->get<DualCha>()) look0_ = c->_Face;
+    if (crt0) {
+        body0_ = crt0->get<physics::Rigidbody2D>();
+        if (auto* c = crt0->get<DualCha>()) look0_ = c->face;
     }
-    if (_CRT1) body1_ = _CRT1->get<physics::Rigidbody2D>();
-    arcade::declareEffect(_ExplodeFX.get());
+    if (crt1) body1_ = crt1->get<physics::Rigidbody2D>();
+    arcade::declareEffect(explodeFX.get());
     if (spawner) spawner->LetSetUp(true);
 }
 
 // Both characters rest at the bottom under the instructions.
 void DualControl::onSetUpDone() {
-    if (_CRT0) _CRT0->setWorldPosition({-1, -2, 0});
-    if (_CRT1) _CRT1->setWorldPosition({1, -2, 0});
+    if (crt0) crt0->setWorldPosition({-1, -2, 0});
+    if (crt1) crt1->setWorldPosition({1, -2, 0});
     ChangeCharacterKinematic(true);
     if (theCam) theCam->transform().localPosition = {0, 0, -10};
     session.completeSetUp();
@@ -73,20 +73,20 @@ void DualControl::update() {
         if (soundFX[0]) soundFX[0]->play();
         float f = toCen ? -theForce : theForce;
         toCen = !toCen;
-        PushForceToChangeDirection(f, _CRT0.get());
-        PushForceToChangeDirection(-f, _CRT1.get());
+        PushForceToChangeDirection(f, crt0.get());
+        PushForceToChangeDirection(-f, crt1.get());
     }
     if (arcade::seenByNoCamera(look0_.get())) onHit();
 }
 
 void DualControl::PushForceToChangeDirection(float fForFirst, GameObject* theCha) {
     if (!theCha) return;
-    arcade::pushSideways(theCha == _CRT0.get() ? body0_.get() : body1_.get(), fForFirst);
+    arcade::pushSideways(theCha == crt0.get() ? body0_.get() : body1_.get(), fForFirst);
 }
 
 void DualControl::lateUpdate() {
-    if (!session.playing() || !theCam || !_CRT0) return;
-    theCam->transform().localPosition = {0, _CRT0->worldPosition().y + kViewAbove, -10};
+    if (!session.playing() || !theCam || !crt0) return;
+    theCam->transform().localPosition = {0, crt0->worldPosition().y + kViewAbove, -10};
     session.score = std::max(0, leftHeight());
 }
 
@@ -94,15 +94,15 @@ void DualControl::lateUpdate() {
 void DualControl::onHit() {
     if (!session.playing()) return;
     if (soundFX[1]) soundFX[1]->play();
-    makeExplode(_CRT0.get());
-    makeExplode(_CRT1.get());
+    makeExplode(crt0.get());
+    makeExplode(crt1.get());
     makeGameOver();
 }
 
 void DualControl::makeExplode(GameObject* go) {
     if (!go) return;
-    if (auto* b = go == _CRT0.get() ? body0_.get() : body1_.get()) b->setVelocity({0, 0});
-    arcade::playEffect(_ExplodeFX.get(), go->worldPosition());
+    if (auto* b = go == crt0.get() ? body0_.get() : body1_.get()) b->setVelocity({0, 0});
+    arcade::playEffect(explodeFX.get(), go->worldPosition());
 }
 
 void DualControl::makeGameOver() {
@@ -116,7 +116,7 @@ void DualControl::clickRetry() {
     if (spawner) spawner->LetSetUp(false);
 }
 
-int DualControl::leftHeight() const { return _CRT0 ? int(std::floor(_CRT0->worldPosition().y)) : 0; }
+int DualControl::leftHeight() const { return crt0 ? int(std::floor(crt0->worldPosition().y)) : 0; }
 
 std::string DualControl::viewHeight() const { return arcade::fieldNumber(theCam ? theCam->worldPosition().y : 0.f); }
 

@@ -29,8 +29,8 @@ public:
     // State and score ("currentState", "theScore") and the panels _Pregame,
     // _Playlayout and _YouWin (scene-set).
     arcade::Session<DualState> session{{DualState::Loading, DualState::Preparing, DualState::Playing, DualState::Over}};
-    Ref<GameObject> _CRT0, _CRT1;                    // the left and the right character (scene-set)
-    Ref<GameObject> _ExplodeFX;                      // effect prototype (scene-set)
+    Ref<GameObject> crt0, crt1;                    // the left and the right character (scene-set)
+    Ref<GameObject> explodeFX;                      // effect prototype (scene-set)
     Ref<GameObject> theCam;                          // the main camera's object, taken at scene start
     float theForce = 150;                            // newtons, for one physics step
     bool toCen = true;                               // drifting toward the centre
@@ -55,7 +55,7 @@ public:
         f.field("toCen", toCen);
         f.field("theForce", theForce);
         f.computed("viewY", [this] { return viewHeight(); });
-        f.refs(_CRT0, _CRT1, _ExplodeFX, theCam, spawner, soundFX);
+        f.refs(crt0, crt1, explodeFX, theCam, spawner, soundFX);
     }
 
 private:

@@ -117,7 +117,7 @@ GameObject* makeCharacter(GameObject* playLayout, const std::string& name, Color
     shape->setTrigger(true);
     auto* cha = c->add<DualCha>();
     cha->dControl = control;
-    cha->_Face = face;
+    cha->face = face;
     cha->mbimg = arcade::memberDiscs();
     c->setActive(true);
     return c;
@@ -155,7 +155,7 @@ void buildDualScene() {
     spawn->dControl = control;
     spawn->_poolContain = container;
     for (const Template& t : templates()) spawn->prf.push_back(makeTemplate(t));
-    spawn->_CLForOb = {pal.primary, pal.secondary, pal.accent, Color::rgba8(255, 190, 60), Color::rgba8(90, 220, 170),
+    spawn->clForOb = {pal.primary, pal.secondary, pal.accent, Color::rgba8(255, 190, 60), Color::rgba8(90, 220, 170),
                        Color::rgba8(255, 110, 110)};
 
     GameObject* explode = arcade::makeBurstPrototype("_ExplodeFX", "Sprites/ring", pal.danger, 1.2f, 0.6f);
@@ -164,16 +164,16 @@ void buildDualScene() {
         b->toScale = 2.4f;
     }
 
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::_ListGameNames[kGameNumber],
+    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
                                                    l10n::translate("Dual_HowTo"), arcade::sprite("Sprites/diamond"));
     GameObject* youWin = arcade::makeEndPanel("_YouWin", [control] { control->clickRetry(); }, "clickRetry()");
 
     control->session.pregame = pregame;
     control->session.playLayout = playLayout;
     control->session.endPanel = youWin;
-    control->_CRT0 = left;
-    control->_CRT1 = right;
-    control->_ExplodeFX = explode;
+    control->crt0 = left;
+    control->crt1 = right;
+    control->explodeFX = explode;
     control->spawner = spawn;
 }
 

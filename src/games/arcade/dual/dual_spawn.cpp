@@ -51,7 +51,7 @@ void DualSpawn::arrangeObstacles() {
     lastY = y;
     otCount += 1;
     lastHeight = h;
-    if (ob && !_CLForOb.empty()) ob->ChangeTheColor(_CLForOb[size_t(Random::range(0, int(_CLForOb.size())))]);
+    if (ob && !clForOb.empty()) ob->ChangeTheColor(clForOb[size_t(Random::range(0, int(clForOb.size())))]);
 }
 
 int DualSpawn::inPlay() const {

@@ -20,7 +20,7 @@ public:
     int32_t otCount = 0;                    // obstacles placed since set-up
     float lastY = 6;                        // height of the obstacle placed last
     float lastHeight = 0;                   // its height (size)
-    std::vector<Color> _CLForOb;            // tints (scene-set, non-empty)
+    std::vector<Color> clForOb;            // tints (scene-set, non-empty)
 
     void LetSetUp(bool preload);
     void arrangeObstacles();

@@ -12,8 +12,8 @@ namespace ostrel {
 void FHCharacter::ResetAtStart() {
     gameObject().setWorldPosition({0, -2.4f, 0});
     arcade::stopBody(myBody.get());
-    arcade::dressAvatar(myFace.get(), true, _MBImage);
-    if (theControl && theControl->_Spawnner) _NameOfBullet = theControl->_Spawnner->eBullet;
+    arcade::dressAvatar(myFace.get(), true, mbImage);
+    if (theControl && theControl->spawnner) nameOfBullet = theControl->spawnner->eBullet;
     theForce = {0, fAmount};
     imMovingUp = true;
     CheckSign();
@@ -28,8 +28,8 @@ void FHCharacter::ChangeMyDirection() {
 }
 
 void FHCharacter::CheckSign() {
-    if (_SignUp) _SignUp->setActive(imMovingUp);
-    if (_SignDown) _SignDown->setActive(!imMovingUp);
+    if (signUp) signUp->setActive(imMovingUp);
+    if (signDown) signDown->setActive(!imMovingUp);
 }
 
 void FHCharacter::CallAddForce() {
@@ -38,7 +38,7 @@ void FHCharacter::CallAddForce() {
 
 // A bullet stops where it hit.
 void FHCharacter::onTriggerEnter(GameObject& other) {
-    if (!std::string_view(other.name()).starts_with(_NameOfBullet)) return;
+    if (!std::string_view(other.name()).starts_with(nameOfBullet)) return;
     arcade::stopBody(other.get<physics::Rigidbody2D>());
     if (theControl) theControl->makeGameOver();
 }

@@ -18,14 +18,14 @@ class FHControl;
 class FHCharacter : public Behaviour<FHCharacter, "FHCharacter"> {
 public:
     Ref<FHControl> theControl;                               // scene-set
-    Ref<GameObject> _SignUp, _SignDown;                      // direction markers (scene-set)
+    Ref<GameObject> signUp, signDown;                      // direction markers (scene-set)
     Ref<render::SpriteRenderer> myFace;                      // scene-set
-    std::vector<std::shared_ptr<render::Sprite>> _MBImage;  // member faces (scene-set, non-empty)
+    std::vector<std::shared_ptr<render::Sprite>> mbImage;  // member faces (scene-set, non-empty)
     Ref<physics::Rigidbody2D> myBody;                        // scene-set
     bool imMovingUp = true;
     Vec2 theForce;                                           // the push of the last reversal
     float fAmount = 120;                                     // newtons for one step
-    std::string _NameOfBullet = "BULLET";
+    std::string nameOfBullet = "BULLET";
 
     void ResetAtStart();
     void ChangeMyDirection();
@@ -38,7 +38,7 @@ public:
         f.computed("position", [this] { return arcade::fieldText(gameObject().worldPosition()); });
         f.field("imMovingUp", imMovingUp);
         f.field("fAmount", fAmount);
-        f.refs(theControl, _SignUp, _SignDown, myFace, myBody);
+        f.refs(theControl, signUp, signDown, myFace, myBody);
     }
 };
 

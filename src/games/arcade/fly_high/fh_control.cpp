@@ -18,10 +18,10 @@ constexpr float kCameraZ = -50;
 void FHControl::start() {
     physics::setGravity({0, 0});
     theCam = render::Camera::main();
-    if (_Character) character_ = _Character->get<FHCharacter>();
+    if (character) character_ = character->get<FHCharacter>();
     ContainerToBeHiden();
     session.state = FHState::Loading;
-    if (_Spawnner) _Spawnner->CallSetup();
+    if (spawnner) spawnner->CallSetup();
 }
 
 void FHControl::ContainerToBeHiden() { session.hidePanels(); }
@@ -50,9 +50,9 @@ void FHControl::update() {
 // The view rises with a climbing character and stays put while it sinks;
 // it takes up the climb again once the character is back at its height.
 void FHControl::lateUpdate() {
-    if (!session.playing() || !theCam || !_Character) return;
+    if (!session.playing() || !theCam || !character) return;
     Vec3& cam = theCam->gameObject().transform().localPosition;
-    float y = _Character->worldPosition().y;
+    float y = character->worldPosition().y;
     if (!camToFollow) {
         if (y >= cam.y) camToFollow = true;
     } else if (character_ && character_->imMovingUp) {
@@ -70,13 +70,13 @@ void FHControl::makeGameOver() {
                            .shaking(kShake)
                            .withFeedback([this] {
                                ++gameOvers_;
-                               if (_Sound) _Sound->play();
+                               if (sound) sound->play();
                                if (character_) arcade::stopBody(character_->myBody.get());
                            })
                            .scoring([this] { return session.score = height(); }));
 }
 
-int FHControl::height() const { return _Character ? int(std::floor(_Character->worldPosition().y)) : 0; }
+int FHControl::height() const { return character ? int(std::floor(character->worldPosition().y)) : 0; }
 
 std::string FHControl::viewHeight() const { return arcade::fieldNumber(theCam ? theCam->gameObject().worldPosition().y : 0.f); }
 

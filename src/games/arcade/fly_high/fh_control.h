@@ -29,13 +29,13 @@ public:
     // State and score ("currentState", "theScore") and the panels _Pregame,
     // _PlayLayout and _Over (scene-set).
     arcade::Session<FHState> session;
-    Ref<FHSpawnner> _Spawnner;        // the turret pool (scene-set)
-    Ref<GameObject> _Character;       // carries FHCharacter and a body (scene-set)
+    Ref<FHSpawnner> spawnner;        // the turret pool (scene-set)
+    Ref<GameObject> character;       // carries FHCharacter and a body (scene-set)
     float theForce = 0;               // the launch push, newtons for one step; fAtStart at set-up
     float fAtStart = 140;
     bool camToFollow = false;         // the view has begun to follow the character
     Ref<render::Camera> theCam;       // the main camera, taken at scene start
-    Ref<audio::AudioSource> _Sound;   // played when the game ends (scene-set)
+    Ref<audio::AudioSource> sound;   // played when the game ends (scene-set)
 
     void start() override;
     void update() override;
@@ -56,7 +56,7 @@ public:
         f.field("theForce", theForce);
         f.field("gameOvers", gameOvers_);
         f.computed("viewY", [this] { return viewHeight(); });
-        f.refs(_Spawnner, _Character, theCam, _Sound);
+        f.refs(spawnner, character, theCam, sound);
     }
 
 private:

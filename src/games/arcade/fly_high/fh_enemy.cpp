@@ -62,7 +62,7 @@ void FHEnemy::update() {
 
 void FHEnemy::FireBullet() {
     if (!imActivating || !myBullet) return;
-    if (_Sound) _Sound->play();
+    if (sound) sound->play();
     auto* body = myBullet->get<physics::Rigidbody2D>();
     if (!body) return;
     float a = gameObject().worldRotation() * kDegToRad;

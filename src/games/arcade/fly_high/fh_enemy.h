@@ -20,7 +20,7 @@ public:
     std::array<float, 2> sAng{100, 140};    // aiming range, degrees counter-clockwise from up
     float rtTime = 0.3f;                    // seconds of turning before a shot
     float pushMin = 100, pushMax = 160;     // a shot's push, newtons for one step
-    Ref<audio::AudioSource> _Sound;         // played at each shot (template-set)
+    Ref<audio::AudioSource> sound;         // played at each shot (template-set)
 
     void ResetMe(Color theCol);
     void ResetMyBullet();
@@ -33,7 +33,7 @@ public:
         f.computed("position", [this] { return arcade::fieldText(gameObject().worldPosition()); });
         f.field("imActivating", imActivating);
         f.computed("aim", [this] { return std::to_string(int(sAng[0])) + " " + std::to_string(int(sAng[1])); });
-        f.refs(myBullet, theChaTran, _Sound);
+        f.refs(myBullet, theChaTran, sound);
     }
 
 private:

@@ -81,7 +81,7 @@ GameObject* makeTurretTemplate() {
 
     auto* e = t->add<FHEnemy>();
     e->myBullet = bullet;
-    e->_Sound = addSound(t, "Sounds/whoosh", 0.35f);
+    e->sound = addSound(t, "Sounds/whoosh", 0.35f);
     return t;
 }
 
@@ -113,10 +113,10 @@ GameObject* makeCharacter(GameObject* playLayout, FHControl* control) {
     shape->setTrigger(true);
     auto* ch = c->add<FHCharacter>();
     ch->theControl = control;
-    ch->_SignUp = up;
-    ch->_SignDown = down;
+    ch->signUp = up;
+    ch->signDown = down;
     ch->myFace = face;
-    ch->_MBImage = arcade::memberDiscs();
+    ch->mbImage = arcade::memberDiscs();
     ch->myBody = body;
     return c;
 }
@@ -143,7 +143,7 @@ void buildFlyHighScene() {
 
     GameObject* controlObj = GameObject::create("FHControl");
     auto* control = controlObj->add<FHControl>();
-    control->_Sound = addSound(controlObj, "Sounds/over");
+    control->sound = addSound(controlObj, "Sounds/over");
 
     // The trigger areas that frame the view: turrets wake just above its top
     // edge (not before the climb begins) and leave below its bottom edge;
@@ -161,12 +161,12 @@ void buildFlyHighScene() {
     GameObject* spawnObj = GameObject::create("_Spawnner");
     auto* spawn = spawnObj->add<FHSpawnner>();
     spawn->theControl = control;
-    spawn->_PRFEnemy = makeTurretTemplate();
-    spawn->_CTNEnemy = turrets;
-    spawn->_CLForEnemies = {pal.danger, pal.accent, Color::rgba8(255, 150, 60), Color::rgba8(200, 90, 255),
+    spawn->prfEnemy = makeTurretTemplate();
+    spawn->ctnEnemy = turrets;
+    spawn->clForEnemies = {pal.danger, pal.accent, Color::rgba8(255, 150, 60), Color::rgba8(200, 90, 255),
                             Color::rgba8(255, 90, 140)};
 
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::_ListGameNames[kGameNumber],
+    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
                                                    l10n::translate("FH_HowTo"), arcade::sprite("Sprites/ship"));
     arcade::addStartButton(pregame, "ClickFighting()", [control] { control->ClickFighting(); });
     // No replay of its own: the end panel's replay loads the scene again.
@@ -175,8 +175,8 @@ void buildFlyHighScene() {
     control->session.pregame = pregame;
     control->session.playLayout = playLayout;
     control->session.endPanel = over;
-    control->_Spawnner = spawn;
-    control->_Character = character;
+    control->spawnner = spawn;
+    control->character = character;
 }
 
 }  // namespace ostrel

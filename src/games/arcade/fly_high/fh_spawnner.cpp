@@ -7,12 +7,12 @@
 namespace ostrel {
 
 void FHSpawnner::CallSetup() {
-    if (_EPool.empty()) {
-        _EPool = arcade::clonePool(_PRFEnemy.get(), _CTNEnemy.get(), numbOfPool,
+    if (ePool.empty()) {
+        ePool = arcade::clonePool(prfEnemy.get(), ctnEnemy.get(), numbOfPool,
                                    [this](int k) { return eName + std::to_string(k + kFirstNumber); });
-        GameObject* cha = theControl ? theControl->_Character.get() : nullptr;
-        for (size_t k = 0; k < _EPool.size(); ++k)
-            if (auto* e = _EPool[k]->get<FHEnemy>()) {
+        GameObject* cha = theControl ? theControl->character.get() : nullptr;
+        for (size_t k = 0; k < ePool.size(); ++k)
+            if (auto* e = ePool[k]->get<FHEnemy>()) {
                 if (e->myBullet) e->myBullet->setName(eBullet + std::to_string(int(k) + kFirstNumber));
                 e->theChaTran = cha;
             }
@@ -25,8 +25,8 @@ void FHSpawnner::LetPrepareForStart() {
     arrangeCount = 0;
     currentYForEnemy = firstYForEnemy;
     distanceForEnemy = 2;
-    for (size_t k = 0; k < _EPool.size(); ++k) {
-        GameObject* t = _EPool[k].get();
+    for (size_t k = 0; k < ePool.size(); ++k) {
+        GameObject* t = ePool[k].get();
         t->transform().localPosition.x = k % 2 == 0 ? 2.f : -2.f;
         RespawnMe(t);
     }
@@ -46,8 +46,8 @@ GameObject* FHSpawnner::RespawnMe(GameObject* theOne) {
     else if (arrangeCount >= numbOfPool + 10)
         distanceForEnemy = 1.5f;
     currentYForEnemy += distanceForEnemy;
-    if (auto* e = theOne->get<FHEnemy>(); e && !_CLForEnemies.empty())
-        e->ResetMe(_CLForEnemies[size_t(Random::range(0, int(_CLForEnemies.size())))]);
+    if (auto* e = theOne->get<FHEnemy>(); e && !clForEnemies.empty())
+        e->ResetMe(clForEnemies[size_t(Random::range(0, int(clForEnemies.size())))]);
     return theOne;
 }
 

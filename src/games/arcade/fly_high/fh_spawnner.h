@@ -15,16 +15,16 @@ class FHControl;
 class FHSpawnner : public Behaviour<FHSpawnner, "FHSpawnner"> {
 public:
     Ref<FHControl> theControl;             // scene-set
-    std::vector<Ref<GameObject>> _EPool;   // the turrets
-    Ref<GameObject> _PRFEnemy;             // turret template (scene-set)
-    Ref<GameObject> _CTNEnemy;             // parent of the turrets (scene-set)
+    std::vector<Ref<GameObject>> ePool;   // the turrets
+    Ref<GameObject> prfEnemy;             // turret template (scene-set)
+    Ref<GameObject> ctnEnemy;             // parent of the turrets (scene-set)
     std::string eName = "ENEMY";
     std::string eBullet = "BULLET";
     int32_t numbOfPool = 30;
     float firstYForEnemy = 5;              // local height of the first turret
     float currentYForEnemy = 0;            // local height of the next placement
     float distanceForEnemy = 2;            // vertical spacing
-    std::vector<Color> _CLForEnemies;      // turret tints (scene-set, non-empty)
+    std::vector<Color> clForEnemies;      // turret tints (scene-set, non-empty)
     int32_t arrangeCount = 0;              // placements since set-up
 
     static constexpr int kFirstNumber = 10;  // turret k is "ENEMY" + (k + 10)
@@ -38,7 +38,7 @@ public:
         f.field("currentYForEnemy", currentYForEnemy);
         f.field("distanceForEnemy", distanceForEnemy);
         f.field("arrangeCount", arrangeCount);
-        f.refs(theControl, _EPool, _PRFEnemy, _CTNEnemy);
+        f.refs(theControl, ePool, prfEnemy, ctnEnemy);
     }
 };
 

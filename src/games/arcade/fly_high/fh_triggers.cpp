@@ -20,45 +20,45 @@ const char* nameOf(CamTrigger t) {
 
 void FHTriggers::start() {
     FHControl* c = theControl.get();
-    if (c && c->_Character) _NameOfCha = c->_Character->name();
-    if (c && c->_Spawnner) {
-        _NameOfEnemy = c->_Spawnner->eName;
-        _NameOfBullet = c->_Spawnner->eBullet;
+    if (c && c->character) nameOfCha = c->character->name();
+    if (c && c->spawnner) {
+        nameOfEnemy = c->spawnner->eName;
+        nameOfBullet = c->spawnner->eBullet;
     }
 }
 
 void FHTriggers::onTriggerEnter(GameObject& other) {
     FHControl* control = theControl.get();
-    FHSpawnner* spawn = control ? control->_Spawnner.get() : nullptr;
+    FHSpawnner* spawn = control ? control->spawnner.get() : nullptr;
     if (!spawn) return;
     std::string_view name = other.name();
     switch (myTriggerType) {
         case CamTrigger::Top:
-            if (name.starts_with(_NameOfEnemy))
+            if (name.starts_with(nameOfEnemy))
                 if (auto* e = other.get<FHEnemy>()) {
                     e->imActivating = true;
                     e->CallToShoot();
                 }
             break;
         case CamTrigger::Bottom:
-            if (name == _NameOfCha) {
+            if (name == nameOfCha) {
                 control->makeGameOver();
-            } else if (name.starts_with(_NameOfEnemy)) {
+            } else if (name.starts_with(nameOfEnemy)) {
                 if (auto* e = other.get<FHEnemy>()) e->imActivating = false;
                 other.setActive(false);
                 spawn->RespawnMe(&other);
             }
             break;
         case CamTrigger::Side:
-            if (name.starts_with(_NameOfBullet)) {
+            if (name.starts_with(nameOfBullet)) {
                 other.setActive(false);
                 // The number after the prefix names the turret: "BULLET" + (k + 10).
                 int number = -1;
-                std::string_view digits = name.substr(_NameOfBullet.size());
+                std::string_view digits = name.substr(nameOfBullet.size());
                 std::from_chars(digits.data(), digits.data() + digits.size(), number);
                 size_t k = size_t(number - FHSpawnner::kFirstNumber);
-                if (number >= FHSpawnner::kFirstNumber && k < spawn->_EPool.size())
-                    if (auto* e = spawn->_EPool[k]->get<FHEnemy>()) e->CallToShoot();
+                if (number >= FHSpawnner::kFirstNumber && k < spawn->ePool.size())
+                    if (auto* e = spawn->ePool[k]->get<FHEnemy>()) e->CallToShoot();
             }
             break;
     }

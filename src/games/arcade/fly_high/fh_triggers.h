@@ -18,7 +18,7 @@ class FHTriggers : public Behaviour<FHTriggers, "FHTriggers"> {
 public:
     CamTrigger myTriggerType = CamTrigger::Top;
     Ref<FHControl> theControl;  // scene-set
-    std::string _NameOfCha, _NameOfEnemy, _NameOfBullet;
+    std::string nameOfCha, nameOfEnemy, nameOfBullet;
 
     void start() override;
     void onTriggerEnter(GameObject& other) override;

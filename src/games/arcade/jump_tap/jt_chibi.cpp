@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-void JTChibi::onEnable() { arcade::dressAvatar(_Face.get(), realAva, mbimg); }
+void JTChibi::onEnable() { arcade::dressAvatar(face.get(), realAva, mbimg); }
 
 void JTChibi::onTriggerEnter(GameObject& other) {
     if (other.name() == blName && jControl) jControl->failCatch();

@@ -19,7 +19,7 @@ public:
     std::string blName = "Block";
     bool realAva = true;                                // wear a member picture
     std::vector<std::shared_ptr<render::Sprite>> mbimg;  // member pictures (scene-set)
-    Ref<render::SpriteRenderer> _Face;                  // where the picture shows (scene-set)
+    Ref<render::SpriteRenderer> face;                  // where the picture shows (scene-set)
 
     void onEnable() override;
     void onTriggerEnter(GameObject& other) override;
@@ -27,7 +27,7 @@ public:
     template <class F>
     void fields(F& f) {
         f.field("realAva", realAva);
-        f.refs(jControl, _Face);
+        f.refs(jControl, face);
     }
 };
 

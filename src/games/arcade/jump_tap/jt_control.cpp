@@ -34,13 +34,13 @@ const char* nameOf(JTState s) {
 }
 
 void JTControl::start() {
-    if (render::Camera* cam = render::Camera::main()) _TheCam = &cam->gameObject();
-    if (GameObject* c = _TheChibi.get()) {
+    if (render::Camera* cam = render::Camera::main()) theCam = &cam->gameObject();
+    if (GameObject* c = theChibi.get()) {
         body_ = c->get<physics::Rigidbody2D>();
-        if (auto* chibi = c->get<JTChibi>()) look_ = chibi->_Face;
+        if (auto* chibi = c->get<JTChibi>()) look_ = chibi->face;
     }
     session.beginSetUp();
-    if (_Spawnner) _Spawnner->letSetUp(true);
+    if (spawnner) spawnner->letSetUp(true);
 }
 
 void JTControl::hideAll() { session.hidePanels(); }
@@ -51,12 +51,12 @@ void JTControl::readyToPlay(bool first) {
     arcade::hidePanels({session.loading.get()});
     arcade::showPanel(session.playLayout.get());
     session.state = JTState::ReadyToPlay;
-    if (GameObject* c = _TheChibi.get()) {
+    if (GameObject* c = theChibi.get()) {
         c->transform().localScale = {1, 1, 0};
         c->transform().localPosition = kChibiStart;
     }
     arcade::stopBody(body_.get());
-    if (_TheCam) _TheCam->transform().localPosition = {0, 0, -30};
+    if (theCam) theCam->transform().localPosition = {0, 0, -30};
     session.score = 0;
     if (first) arcade::showPanel(session.pregame.get());
 }
@@ -65,7 +65,7 @@ void JTControl::readyToPlay(bool first) {
 void JTControl::update() {
     if (session.takeFirstTap()) {
         arcade::launchBody(body_.get(), {0, 0});
-        if (GameObject* c = _TheChibi.get()) tween::scale(c, kShrinkSeconds, kPlayScale);
+        if (GameObject* c = theChibi.get()) tween::scale(c, kShrinkSeconds, kPlayScale);
         makeItJump();
     } else if (session.playing() && arcade::tapBegan()) {
         makeItJump();
@@ -91,9 +91,9 @@ void JTControl::lateUpdate() {
         failCatch();
         return;
     }
-    if (GameObject* c = _TheChibi.get()) {
+    if (GameObject* c = theChibi.get()) {
         float y = c->worldPosition().y;
-        arcade::followUpward(_TheCam.get(), y, kViewAbove, -1e9f);
+        arcade::followUpward(theCam.get(), y, kViewAbove, -1e9f);
         session.score = std::max(0, heightReached());
     }
 }
@@ -118,14 +118,14 @@ void JTControl::makeGameOver() {
 
 void JTControl::clickRetry() {
     session.replay(*this);
-    if (_Spawnner) _Spawnner->letSetUp(false);
+    if (spawnner) spawnner->letSetUp(false);
 }
 
 int JTControl::heightReached() const {
-    GameObject* c = _TheChibi.get();
+    GameObject* c = theChibi.get();
     return c ? int(std::floor(c->worldPosition().y)) : 0;
 }
 
-std::string JTControl::viewHeight() const { return arcade::fieldNumber(_TheCam ? _TheCam->worldPosition().y : 0.f); }
+std::string JTControl::viewHeight() const { return arcade::fieldNumber(theCam ? theCam->worldPosition().y : 0.f); }
 
 }  // namespace ostrel

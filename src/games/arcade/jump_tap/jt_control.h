@@ -30,9 +30,9 @@ public:
     // State and score ("currentState", "theScore") and the panels _Loading,
     // _Pregame, _PlayLayout and _Over (scene-set).
     arcade::Session<JTState> session{{JTState::Loading, JTState::ReadyToPlay, JTState::Playing, JTState::Over}};
-    Ref<JTSpawn> _Spawnner;                          // the gate pool (scene-set)
-    Ref<GameObject> _TheChibi;                       // the character, with its body and JTChibi (scene-set)
-    Ref<GameObject> _TheCam;                         // the main camera's object, taken at scene start
+    Ref<JTSpawn> spawnner;                          // the gate pool (scene-set)
+    Ref<GameObject> theChibi;                       // the character, with its body and JTChibi (scene-set)
+    Ref<GameObject> theCam;                         // the main camera's object, taken at scene start
     float jumpForce = 360;                           // newtons upward, for one physics step
     float sideForce = 50;                            // newtons toward the tapped side
     std::array<Ref<audio::AudioSource>, 2> soundFX;  // [0] the jump, [1] the crash (scene-set)
@@ -54,7 +54,7 @@ public:
         f.field("jumpForce", jumpForce);
         f.field("sideForce", sideForce);
         f.computed("viewY", [this] { return viewHeight(); });
-        f.refs(_Spawnner, _TheChibi, _TheCam, soundFX);
+        f.refs(spawnner, theChibi, theCam, soundFX);
     }
 
 private:

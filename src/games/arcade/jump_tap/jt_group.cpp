@@ -34,18 +34,18 @@ void JTGroup::changeLevel(int32_t diffi, Color nCol) {
     vtr = {lv.barX, 0};
     vtl = {-lv.barX, 0};
     vtb = {Random::range(lv.blockXMin, lv.blockXMax), lv.blockY};
-    place(_Left.get(), vtl, nCol);
-    place(_Right.get(), vtr, nCol);
-    place(_Bottom.get(), vtb, nCol);
+    place(left.get(), vtl, nCol);
+    place(right.get(), vtr, nCol);
+    place(bottom.get(), vtb, nCol);
 }
 
 // A gate that fell below the view goes back on top. Only during play: a
 // replay lays the gates out again before the view returns to the bottom.
 void JTGroup::update() {
-    JTSpawn* spawn = _Spawnner.get();
+    JTSpawn* spawn = spawnner.get();
     JTControl* control = spawn ? spawn->jControl.get() : nullptr;
     if (!control || !control->session.playing()) return;
-    if (gameObject().worldPosition().y < arcade::viewY(control->_TheCam.get()) - kBelowView)
+    if (gameObject().worldPosition().y < arcade::viewY(control->theCam.get()) - kBelowView)
         spawn->reuseThisBlock(&gameObject());
 }
 

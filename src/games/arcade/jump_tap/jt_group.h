@@ -12,8 +12,8 @@ class JTSpawn;
 
 class JTGroup : public Behaviour<JTGroup, "JTGroup"> {
 public:
-    Ref<JTSpawn> _Spawnner;                 // set when the pool is made
-    Ref<GameObject> _Left, _Right, _Bottom;  // the parts (template-set)
+    Ref<JTSpawn> spawnner;                 // set when the pool is made
+    Ref<GameObject> left, right, bottom;  // the parts (template-set)
     Vec2 vtl, vtr, vtb;                      // their local positions
 
     // Shapes the gate for a level (0 the widest gap, 2 the narrowest) and tints its parts.
@@ -23,7 +23,7 @@ public:
     template <class F>
     void fields(F& f) {
         f.computed("height", [this] { return arcade::fieldNumber(transform().localPosition.y); });
-        f.refs(_Spawnner, _Left, _Right, _Bottom);
+        f.refs(spawnner, left, right, bottom);
     }
 };
 

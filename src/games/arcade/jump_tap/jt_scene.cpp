@@ -58,9 +58,9 @@ GameObject* makeGateTemplate() {
     GameObject* gate = GameObject::create("blPrefab");
     gate->setActive(false);
     auto* g = gate->add<JTGroup>();
-    g->_Left = makePart(gate, {kBarLength, kBarThickness});
-    g->_Right = makePart(gate, {kBarLength, kBarThickness});
-    g->_Bottom = makePart(gate, kBlockSize);
+    g->left = makePart(gate, {kBarLength, kBarThickness});
+    g->right = makePart(gate, {kBarLength, kBarThickness});
+    g->bottom = makePart(gate, kBlockSize);
     return gate;
 }
 
@@ -85,7 +85,7 @@ GameObject* makeChibi(GameObject* playLayout, JTControl* control) {
     shape->setTrigger(true);
     auto* chibi = c->add<JTChibi>();
     chibi->jControl = control;
-    chibi->_Face = face;
+    chibi->face = face;
     chibi->mbimg = arcade::memberDiscs();
     c->setActive(true);
     return c;
@@ -122,10 +122,10 @@ void buildJumpTapScene() {
     spawn->jControl = control;
     spawn->blPrefab = makeGateTemplate();
     spawn->_container = container;
-    spawn->_CLR = {pal.primary, pal.secondary, pal.accent, Color::rgba8(90, 200, 160), Color::rgba8(255, 150, 80),
+    spawn->clr = {pal.primary, pal.secondary, pal.accent, Color::rgba8(90, 200, 160), Color::rgba8(255, 150, 80),
                    Color::rgba8(120, 130, 255)};
 
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::_ListGameNames[kGameNumber],
+    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
                                                    l10n::translate("JT_HowTo"), arcade::sprite("Sprites/heart"));
     GameObject* loading = arcade::makeLoadingPanel("_Loading");
     GameObject* over = arcade::makeEndPanel("_Over", [control] { control->clickRetry(); }, "clickRetry()");
@@ -134,9 +134,9 @@ void buildJumpTapScene() {
     control->session.playLayout = playLayout;
     control->session.endPanel = over;
     control->session.loading = loading;
-    control->_Spawnner = spawn;
-    control->_TheChibi = chibi;
-    control->_TheCam = cam;
+    control->spawnner = spawn;
+    control->theChibi = chibi;
+    control->theCam = cam;
 }
 
 }  // namespace ostrel

@@ -37,7 +37,7 @@ Task JTSpawn::excuteTheSetUp(bool firstTime) {
         chain.makeOnce(blPrefab.get(), _container.get(), poolAmount, "BlockGroup");
         gatesCreated_ += int(chain.pool.size());
         for (auto& g : chain.pool)
-            if (auto* group = g->get<JTGroup>()) group->_Spawnner = this;
+            if (auto* group = g->get<JTGroup>()) group->spawnner = this;
     }
     // The first gate stands at firstBlock: 1 plus the first gap.
     chain.restart(firstBlock - kTiers[0].gap);
@@ -49,7 +49,7 @@ Task JTSpawn::excuteTheSetUp(bool firstTime) {
 void JTSpawn::setTheBlock(GameObject* theBLock) {
     if (!theBLock) return;
     const Tier& tier = tierFor(chain.placed);
-    Color tint = _CLR.empty() ? Color{1, 1, 1, 1} : _CLR[size_t(Random::range(0, int(_CLR.size())))];
+    Color tint = clr.empty() ? Color{1, 1, 1, 1} : clr[size_t(Random::range(0, int(clr.size())))];
     if (auto* group = theBLock->get<JTGroup>()) group->changeLevel(tier.level, tint);
     float x = Random::range(-tier.xRange, tier.xRange);
     chain.placeOnTop(theBLock, x, tier.gap);

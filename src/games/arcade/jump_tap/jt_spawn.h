@@ -19,7 +19,7 @@ public:
     Ref<GameObject> _container;        // parent of the gates (scene-set)
     static constexpr int32_t poolAmount = 8;
     float firstBlock = 7;              // local height of the first gate
-    std::vector<Color> _CLR;           // gate tints (scene-set, non-empty)
+    std::vector<Color> clr;           // gate tints (scene-set, non-empty)
     arcade::Chain chain;               // the pool (_Pool), lastBlockY and blockCount
 
     void letSetUp(bool first);

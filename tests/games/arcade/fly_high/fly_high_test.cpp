@@ -20,7 +20,7 @@ protected:
     FHControl* control() { return comp<FHControl>("FHControl"); }
     FHSpawnner* spawn() { return comp<FHSpawnner>("_Spawnner"); }
     GameObject* character() { return obj("_Character"); }
-    FHEnemy* turret(int k) { return spawn()->_EPool[size_t(k)]->get<FHEnemy>(); }
+    FHEnemy* turret(int k) { return spawn()->ePool[size_t(k)]->get<FHEnemy>(); }
     void start() {
         control()->ClickFighting();
         step();
@@ -86,9 +86,9 @@ TEST_F(FlyHighTest, ATurretFiresAgainOnlyOnceItsBulletHasLeftThroughASide) {
 
 TEST_F(FlyHighTest, TurretsStackCloserAsTheyComeRound) {
     EXPECT_EQ(spawn()->arrangeCount, 30);
-    EXPECT_EQ(spawn()->_EPool[0]->name(), "ENEMY10");
+    EXPECT_EQ(spawn()->ePool[0]->name(), "ENEMY10");
     EXPECT_EQ(turret(29)->myBullet->name(), "BULLET39");
-    EXPECT_EQ(spawn()->_EPool[29]->transform().localPosition, (Vec3{-2, 63, 0}));
+    EXPECT_EQ(spawn()->ePool[29]->transform().localPosition, (Vec3{-2, 63, 0}));
     // The gap above the n-th placement: 2 below 40, 1.5 up to 49, then 1.
     struct Gap {
         int n;
@@ -98,7 +98,7 @@ TEST_F(FlyHighTest, TurretsStackCloserAsTheyComeRound) {
     for (const Gap& g : gaps) {
         while (n < g.n) {
             float before = spawn()->currentYForEnemy;
-            GameObject* t = spawn()->RespawnMe(spawn()->_EPool[size_t(n % 30)].get());
+            GameObject* t = spawn()->RespawnMe(spawn()->ePool[size_t(n % 30)].get());
             ++n;
             EXPECT_EQ(t->transform().localPosition.y, before);
             if (n == g.n) EXPECT_FLOAT_EQ(spawn()->currentYForEnemy - before, g.gap) << "placement " << n;

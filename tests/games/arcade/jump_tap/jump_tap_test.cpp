@@ -79,7 +79,7 @@ TEST_F(JumpTapTest, AReplayAfterAHighClimbLaysTheColumnOutFromTheBottom) {
         chibi()->setWorldPosition({0, float(y), 0});
         step();
     }
-    EXPECT_GT(control()->_TheCam->worldPosition().y, 60);
+    EXPECT_GT(control()->theCam->worldPosition().y, 60);
     EXPECT_GT(spawn()->chain.placed, 8);
     shape->setEnabled(true);
     // No more jumps: it drops out of view, touching nothing.
@@ -93,7 +93,7 @@ TEST_F(JumpTapTest, AReplayAfterAHighClimbLaysTheColumnOutFromTheBottom) {
     step(2);
     EXPECT_EQ(control()->session.state, JTState::ReadyToPlay);
     EXPECT_EQ(gateHeights(), (std::vector<float>{7, 13, 19, 25, 31, 37, 42, 47}));
-    EXPECT_EQ(control()->_TheCam->worldPosition().y, 0);
+    EXPECT_EQ(control()->theCam->worldPosition().y, 0);
     EXPECT_EQ(chibi()->worldPosition(), (Vec3{0, -2, 0}));
     EXPECT_EQ(control()->session.score, 0);
     EXPECT_FALSE(shown("_Pregame"));  // the next tap starts at once
