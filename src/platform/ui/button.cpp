@@ -22,6 +22,9 @@ void Button::applyTint() {
     if (!g) g = gameObject().get<Graphic>();
     if (!g) return;
     bool off = !isInteractable();
+    tinted_ = true;
+    tintedOff_ = off;
+    tintedPressed_ = pressed_;
     g->stateTint = off ? disabledTint : pressed_ ? pressedTint : normalTint;
     g->washOut = off ? disabledWashOut : 0;
     // The label fades with the button.
@@ -29,11 +32,15 @@ void Button::applyTint() {
         if (t != g && dynamic_cast<Text*>(t)) t->washOut = off ? disabledWashOut * 0.6f : 0;
 }
 
-void Button::lateUpdate() { applyTint(); }
+void Button::lateUpdate() {
+    if (tinted_ && tintedOff_ == !isInteractable() && tintedPressed_ == pressed_) return;
+    applyTint();
+}
 
 void Button::onDisable() {
     pressed_ = false;
     applyTint();
+    tinted_ = false;  // drawn again when shown: its labels may have changed meanwhile
 }
 
 void Button::click() {

@@ -43,6 +43,9 @@ public:
 private:
     void applyTint();
     bool pressed_ = false;
+    // The state last drawn: a frame in which it has not changed touches
+    // nothing (no search of the children).
+    bool tinted_ = false, tintedOff_ = false, tintedPressed_ = false;
 };
 
 }  // namespace ostrel::ui
