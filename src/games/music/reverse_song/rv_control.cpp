@@ -1,11 +1,9 @@
 #include "games/music/reverse_song/rv_control.h"
 
 #include "core/endgame/end_game.h"
-#include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
 #include "games/music/frame/quiz_scene_kit.h"
 #include "games/music/frame/song_playback.h"
-#include "platform/input/input.h"
 
 namespace ostrel {
 
@@ -23,10 +21,6 @@ void RVControl::start() {
     order.reset(tempSave::kSongCount);
     hideAllPanels();
     if (pregame) pregame->setActive(true);
-}
-
-void RVControl::update() {
-    if (input::Input::backPressed()) MyUtils::toHome();
 }
 
 void RVControl::hideAllPanels() {

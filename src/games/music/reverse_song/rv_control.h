@@ -34,7 +34,6 @@ public:
     Ref<GameObject> pregame, playUI, over;      // "_Pregame", "_PlayUI", "_Over"
 
     void start() override;
-    void update() override;
 
     void PrepareANewGame();
     void userAnswer(bool uCorrect);

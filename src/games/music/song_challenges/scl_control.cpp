@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "core/endgame/end_game.h"
-#include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
 #include "games/music/frame/quiz_scene_kit.h"
-#include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 
 namespace ostrel {
@@ -44,10 +42,6 @@ void SCLControl::start() {
 }
 
 void SCLControl::update() {
-    if (input::Input::backPressed()) {
-        MyUtils::toHome();
-        return;
-    }
     if (!countingDownBonus) return;
     double r = endTimeBonus - Time::time();
     if (r >= 0) {

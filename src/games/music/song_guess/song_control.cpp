@@ -1,6 +1,5 @@
 #include "games/music/song_guess/song_control.h"
 
-#include "core/save/my_utils.h"
 #include "core/save/temp_save.h"
 #include "core/endgame/end_game.h"
 #include "games/music/frame/quiz_scene_kit.h"
@@ -38,13 +37,13 @@ void SongControl::hideAllPanels() {
 }
 
 void SongControl::update() {
-    // The back key pauses while a question waits for its answer, and leaves
-    // for home from the other screens.
-    if (!input::Input::takeBack()) return;
-    if (currentState == SGState::Asking)
+    // The back key pauses while a question waits for its answer and does
+    // nothing between questions; elsewhere it leaves for home as in every
+    // scene.
+    if (currentState == SGState::Asking && input::Input::takeBack())
         clickPause();
-    else if (currentState != SGState::Answered)
-        MyUtils::toHome();
+    else if (currentState == SGState::Answered)
+        input::Input::takeBack();
 }
 
 void SongControl::ANewGame() {

@@ -1,8 +1,6 @@
 #include "games/music/wheel_of_song/wh_control.h"
 
 #include "core/endgame/end_game.h"
-#include "core/save/my_utils.h"
-#include "platform/input/input.h"
 
 namespace ostrel {
 
@@ -21,10 +19,6 @@ void WHControl::start() {
     if (over) over->setActive(false);
     if (sLib) sLib->callSetUp();
     aNewRound();
-}
-
-void WHControl::update() {
-    if (input::Input::backPressed()) MyUtils::toHome();
 }
 
 void WHControl::aNewRound() {

@@ -31,7 +31,6 @@ public:
     Ref<GameObject> playUI, over;     // "_PlayUI", "_Over"
 
     void start() override;
-    void update() override;
 
     void resOfSpin(int sc);
     void userAnswerSong(bool crr);
