@@ -1,5 +1,6 @@
 #include "server/lib/catalog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -125,6 +126,23 @@ Catalog Catalog::load(const fs::path& dir) {
         if (auto spots = parseDifferenceRow(row, name)) c.differences[name] = *spots;
     }
     c.faceMashupLevels = readLines(dir / "puzzle" / "face_mashup.txt");
+
+    // Storage folders of numbered photos: bucket/<Folder>.tsv, one set a line
+    // "prefix <TAB> first <TAB> last <TAB> suffix <TAB> width <TAB> height".
+    std::error_code ec;
+    std::vector<fs::path> sets;
+    for (fs::directory_iterator it(dir / "bucket", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".tsv") sets.push_back(it->path());
+    std::sort(sets.begin(), sets.end());
+    for (const auto& file : sets)
+        for (const auto& l : readLines(file)) {
+            if (l[0] == '#') continue;
+            auto f = split(l, "\t");
+            if (f.size() != 6) continue;
+            auto first = number(f[1]), last = number(f[2]), w = number(f[4]), h = number(f[5]);
+            if (!first || !last || !w || !h || *w <= 0 || *h <= 0 || *w > 4096 || *h > 4096) continue;
+            c.photoSets.push_back({file.stem().string(), f[0], f[3], int(*first), int(*last), int(*w), int(*h)});
+        }
     return c;
 }
 

@@ -23,10 +23,16 @@ struct Spot {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
+// Numbered placeholder photos of one storage folder: prefix + n + suffix
+// for n in [first, last], drawn at width x height (content/bucket/).
+struct PhotoSet {
+    std::string folder, prefix, suffix;
+    int first = 0, last = -1, width = 0, height = 0;
+};
+
 struct Catalog {
     static constexpr int kSongCount = 99;
     static constexpr int kMemberCount = 7;
-    static constexpr int kRewardPhotos = 642;
     static constexpr int kRhythmSongs = 35;
 
     int musicVideos = 0;
@@ -38,9 +44,7 @@ struct Catalog {
     // Level tables of the photo games, when their content files exist.
     std::map<std::string, std::vector<Spot>> differences;  // "DFC3" -> spots
     std::vector<std::string> faceMashupLevels;             // "a_1-b_2"
-    int puzzlePhotoMax = 143;                               // pz2 .. pz143
-    int puzzlePhotoMin = 2;
-    int nameTagLevels = 21;
+    std::vector<PhotoSet> photoSets;                        // one folder's sets after another
 
     // Reads the lists under `contentDir` (the app's content folder). Missing
     // files leave their part empty.

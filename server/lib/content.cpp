@@ -106,6 +106,75 @@ std::optional<ToonName> toonName(const std::string& path) {
     return ToonName{parts[0], *c, *k};
 }
 
+// The numbered-photo set of content/bucket/ that holds this file, if any.
+const PhotoSet* photoSetOf(const Catalog& c, const StorageName& n) {
+    for (const PhotoSet& set : c.photoSets)
+        if (set.folder == n.folder && inRange(numberIn(n.file, set.prefix, set.suffix), set.first, set.last))
+            return &set;
+    return nullptr;
+}
+
+// Folders whose files are drawn from the games' own tables rather than
+// numbered photos: which names they hold, and how a file is drawn.
+struct DrawnFolder {
+    const char* folder;
+    bool (*holds)(const Catalog&, const std::string& file);
+    std::string (*draw)(const Catalog&, const std::string& key, const std::string& file);
+};
+
+bool holdsRhythmSong(const Catalog&, const std::string& f) {
+    return inRange(numberIn(f, "ftb", ".mp3"), 0, Catalog::kRhythmSongs - 1) ||
+           inRange(numberIn(f, "ftb", "time.txt"), 0, Catalog::kRhythmSongs - 1);
+}
+std::string drawRhythmSong(const Catalog&, const std::string&, const std::string& f) {
+    if (auto id = numberIn(f, "ftb", ".mp3")) return rhythmSongMp3(*id);
+    return rhythmTiming(*numberIn(f, "ftb", "time.txt"));
+}
+
+bool holdsDifferencePhoto(const Catalog& c, const std::string& f) {
+    for (const char* side : {"a.jpg", "b.jpg"}) {
+        auto lvl = numberIn(f, "DFC", side);
+        if (!lvl) continue;
+        // With the level table present its rows decide; without it, the 47 levels.
+        if (!c.differences.empty()) return c.differences.count("DFC" + std::to_string(*lvl)) > 0;
+        return *lvl >= 0 && *lvl < 47;
+    }
+    return false;
+}
+std::string drawDifferencePhoto(const Catalog& c, const std::string&, const std::string& f) {
+    bool second = f.find("b.jpg") != std::string::npos;
+    std::string level = f.substr(0, f.size() - 5);
+    auto it = c.differences.find(level);
+    static const std::vector<Spot> none;
+    return differencePhoto(level, it == c.differences.end() ? none : it->second, second);
+}
+
+bool holdsMashupFace(const Catalog& c, const std::string& f) {
+    if (f.size() < 5 || f.substr(f.size() - 4) != ".jpg") return false;
+    std::string id = f.substr(0, f.size() - 4);
+    for (const auto& level : c.faceMashupLevels) {
+        if (level == id) return true;
+        for (const auto& h : split(level, "-"))
+            if (h == id) return true;
+    }
+    return false;
+}
+std::string drawMashupFace(const Catalog&, const std::string& key, const std::string& f) {
+    return placeholderJpeg(key, 512, 512, f.substr(0, 1));
+}
+
+const DrawnFolder kDrawnFolders[] = {
+    {"FeelTheBeat", holdsRhythmSong, drawRhythmSong},
+    {"Differences", holdsDifferencePhoto, drawDifferencePhoto},
+    {"FaceMashup", holdsMashupFace, drawMashupFace},
+};
+
+const DrawnFolder* drawnFolder(const std::string& folder) {
+    for (const DrawnFolder& d : kDrawnFolders)
+        if (folder == d.folder) return &d;
+    return nullptr;
+}
+
 }  // namespace
 
 ContentStore::ContentStore(std::optional<fs::path> contentDir, fs::path cacheDir, const Catalog& catalog)
@@ -136,35 +205,9 @@ bool ContentStore::isGenerated(Area area, const std::string& path) const {
         case Area::Storage: {
             auto n = storageName(path);
             if (!n) return false;
-            const std::string& f = n->file;
-            if (n->folder == "DailyReward") return bool(inRange(numberIn(f, "bgr", ".jpg"), 0, Catalog::kRewardPhotos - 1));
-            if (n->folder == "Puzzles") return bool(inRange(numberIn(f, "pz", ".jpg"), c.puzzlePhotoMin, c.puzzlePhotoMax));
-            if (n->folder == "NameTag") return bool(inRange(numberIn(f, "nt", ".jpg"), 0, c.nameTagLevels - 1));
-            if (n->folder == "FeelTheBeat")
-                return inRange(numberIn(f, "ftb", ".mp3"), 0, Catalog::kRhythmSongs - 1) ||
-                       inRange(numberIn(f, "ftb", "time.txt"), 0, Catalog::kRhythmSongs - 1);
-            if (n->folder == "Differences") {
-                for (const char* side : {"a.jpg", "b.jpg"}) {
-                    auto lvl = numberIn(f, "DFC", side);
-                    if (!lvl) continue;
-                    // With the level table present its rows decide; without it, the 47 levels.
-                    if (!c.differences.empty()) return c.differences.count("DFC" + std::to_string(*lvl)) > 0;
-                    return *lvl >= 0 && *lvl < 47;
-                }
-                return false;
-            }
-            if (n->folder == "FaceMashup") {
-                if (f.size() < 5 || f.substr(f.size() - 4) != ".jpg") return false;
-                std::string id = f.substr(0, f.size() - 4);
-                for (const auto& level : c.faceMashupLevels) {
-                    if (level == id) return true;
-                    auto halves = split(level, "-");
-                    for (const auto& h : halves)
-                        if (h == id) return true;
-                }
-                return false;
-            }
-            return false;
+            if (photoSetOf(c, *n)) return true;
+            const DrawnFolder* d = drawnFolder(n->folder);
+            return d && d->holds(c, n->file);
         }
         case Area::Webtoon: {
             auto t = toonName(path);
@@ -194,22 +237,8 @@ std::string ContentStore::generate(Area area, const std::string& path) const {
     switch (area) {
         case Area::Storage: {
             auto n = storageName(path);
-            const std::string& f = n->file;
-            if (n->folder == "DailyReward") return placeholderJpeg(key, 640, 960);
-            if (n->folder == "Puzzles") return placeholderJpeg(key, 600, 600);
-            if (n->folder == "NameTag") return placeholderJpeg(key, 900, 600);
-            if (n->folder == "FaceMashup") return placeholderJpeg(key, 512, 512, f.substr(0, 1));
-            if (n->folder == "FeelTheBeat") {
-                if (auto id = numberIn(f, "ftb", ".mp3")) return rhythmSongMp3(*id);
-                return rhythmTiming(*numberIn(f, "ftb", "time.txt"));
-            }
-            if (n->folder == "Differences") {
-                bool second = f.find("b.jpg") != std::string::npos;
-                std::string level = f.substr(0, f.size() - 5);
-                auto it = c.differences.find(level);
-                static const std::vector<Spot> none;
-                return differencePhoto(level, it == c.differences.end() ? none : it->second, second);
-            }
+            if (const PhotoSet* set = photoSetOf(c, *n)) return placeholderJpeg(key, set->width, set->height);
+            if (const DrawnFolder* d = drawnFolder(n->folder)) return d->draw(c, key, n->file);
             break;
         }
         case Area::Webtoon: {

@@ -155,3 +155,25 @@ TEST(Content, DifferencePairDiffersExactlyAtTheSpots) {
     SDL_FreeSurface(a);
     SDL_FreeSurface(b);
 }
+
+// A storage folder of numbered photos needs only its file under bucket/:
+// a line that does not read is skipped, the others are drawn at their size.
+TEST(Content, AFolderOfNumberedPhotosComesFromItsBucketFile) {
+    fs::path dir = freshDir("bucket-sets");
+    fs::create_directories(dir / "bucket");
+    std::ofstream(dir / "bucket" / "Quiz.tsv") << "# a new level game\nqz\t1\t3\t.jpg\t320\t200\nbad\tx\t3\t.jpg\t1\t1\n";
+    const Catalog c = Catalog::load(dir);
+    ContentStore store(std::nullopt, dir / "cache", c);
+    EXPECT_FALSE(store.exists(Area::Storage, "OstrelGame/Quiz/qz0.jpg"));
+    EXPECT_TRUE(store.exists(Area::Storage, "OstrelGame/Quiz/qz3.jpg"));
+    EXPECT_FALSE(store.exists(Area::Storage, "OstrelGame/Quiz/bad1.jpg"));
+    EXPECT_FALSE(store.exists(Area::Storage, "OstrelGame/Other/qz1.jpg"));
+    auto blob = store.fetch(Area::Storage, "OstrelGame/Quiz/qz1.jpg");
+    ASSERT_TRUE(blob);
+    SDL_RWops* rw = SDL_RWFromConstMem(blob->bytes.data(), int(blob->bytes.size()));
+    SDL_Surface* img = IMG_Load_RW(rw, 1);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->w, 320);
+    EXPECT_EQ(img->h, 200);
+    SDL_FreeSurface(img);
+}
