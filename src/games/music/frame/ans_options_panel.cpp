@@ -69,4 +69,13 @@ GameObject* buildAnsOptions(GameObject* parent, const std::string& name, int cou
     return root;
 }
 
+AnsOptions* buildAnswerPanel(GameObject* parent, int count, std::function<void(bool)> answered) {
+    GameObject* root = buildAnsOptions(parent, "_OptionsManager", count);
+    rectOf(root)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({0, 50});
+    auto* panel = root->get<AnsOptions>();
+    panel->evAnswerCorrect.add([answered] { answered(true); });
+    panel->evAnswerWrong.add([answered] { answered(false); });
+    return panel;
+}
+
 }  // namespace ostrel

@@ -4,16 +4,21 @@
 // mint frame behind each ("_RecCheckCTN[i]"). Returns the object (named
 // `name`) that carries AnsOptions; wire its events to the quiz:
 //
-//   auto* answers = buildAnsOptions(playUI, "_OptionsManager", 4)->get<AnsOptions>();
-//   answers->evAnswerCorrect.add([ctrl] { ctrl->userAnswer(true); });
-//   answers->evAnswerWrong.add([ctrl] { ctrl->userAnswer(false); });
+//   AnsOptions* answers = buildAnswerPanel(playUI, 4, [ctrl](bool right) { ctrl->userAnswer(right); });
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/engine/object.h"
 
 namespace ostrel {
 
+class AnsOptions;
+
 GameObject* buildAnsOptions(GameObject* parent, const std::string& name, int count, float width = 640);
+
+// The usual case: "_OptionsManager" at the bottom of parent, its events
+// wired to answered(true) and answered(false).
+AnsOptions* buildAnswerPanel(GameObject* parent, int count, std::function<void(bool)> answered);
 
 }  // namespace ostrel

@@ -61,6 +61,12 @@ GameObject* makeQuizHeader(GameObject* canvas, const std::string& title) {
     return bar;
 }
 
+GameObject* makePlayScreen(GameObject* canvas) {
+    GameObject* play = GameObject::create("_PlayUI", canvas);
+    rectOf(play)->stretch(0, 150, 0, 0);
+    return play;
+}
+
 GameObject* makeRoundLabel(GameObject* parent, const std::string& textName, float yFromTop) {
     const auto& t = ui::theme();
     GameObject* pill = ui::makeImage(parent, textName + "Pill", t.palette.surface, {300, 80}, 40);

@@ -24,6 +24,9 @@ GameObject* makeQuizCanvas();
 // The top bar: a home button ("toHome()") and the game's title.
 GameObject* makeQuizHeader(GameObject* canvas, const std::string& title);
 
+// The play screen "_PlayUI": everything under the header.
+GameObject* makePlayScreen(GameObject* canvas);
+
 // A pill with a bold label ("round 1"), centred at the top of parent;
 // returns the text, named textName.
 GameObject* makeRoundLabel(GameObject* parent, const std::string& textName, float yFromTop);

@@ -37,8 +37,7 @@ void buildReverseSongScene() {
     const std::string& title = tempSave::listGameNames[kGameNumber];
     music::makeQuizHeader(canvas, title);
 
-    GameObject* playUI = GameObject::create("_PlayUI", canvas);
-    rectOf(playUI)->stretch(0, 150, 0, 0);
+    GameObject* playUI = music::makePlayScreen(canvas);
     control->roundTxt = music::makeRoundLabel(playUI, "_RoundTxt", 80)->get<ui::Text>();
     GameObject* disc = music::makeListeningDisc(playUI, "Record", 300, {player});
     rectOf(disc)->setAnchor({0.5f, 1}).setPosition({0, -300});
@@ -50,12 +49,7 @@ void buildReverseSongScene() {
     control->icReverse = reverse;
     control->icNormal = normal;
 
-    GameObject* answers = buildAnsOptions(playUI, "_OptionsManager", kOptions);
-    rectOf(answers)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({0, 50});
-    auto* options = answers->get<AnsOptions>();
-    options->evAnswerCorrect.add([control] { control->userAnswer(true); });
-    options->evAnswerWrong.add([control] { control->userAnswer(false); });
-    control->optionsManager = options;
+    control->optionsManager = buildAnswerPanel(playUI, kOptions, [control](bool right) { control->userAnswer(right); });
 
     control->pregame = music::makeQuizPregame(canvas, "_Pregame", title, l10n::translate("RV_HowTo"),
                                              "PrepareANewGame()", [control] { control->PrepareANewGame(); });

@@ -132,8 +132,7 @@ void buildSongChallengesScene() {
     GameObject* canvas = music::makeQuizCanvas();
     const std::string& title = tempSave::listGameNames[kGameNumber];
     music::makeQuizHeader(canvas, title);
-    GameObject* playUI = GameObject::create("_PlayUI", canvas);
-    rectOf(playUI)->stretch(0, 150, 0, 0);
+    GameObject* playUI = music::makePlayScreen(canvas);
     control->playUI = playUI;
     control->roundTxt = music::makeRoundLabel(playUI, "_RoundTxt", 70)->get<ui::Text>();
     GameObject* scoreText = ui::makeText(playUI, "txtScore", "score: 0", ui::TextStyle::Heading, {600, 50});
@@ -190,12 +189,7 @@ void buildSongChallengesScene() {
     bonus->get<ui::Text>()->color = pal.accentDark;
     control->fillBonus = dialImg;
     control->txtBonusPoint = bonus->get<ui::Text>();
-    GameObject* answers = buildAnsOptions(answerBox, "_OptionsManager", kOptions);
-    rectOf(answers)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({0, 50});
-    auto* options = answers->get<AnsOptions>();
-    options->evAnswerCorrect.add([control] { control->UserAnswer(true); });
-    options->evAnswerWrong.add([control] { control->UserAnswer(false); });
-    control->optionsManager = options;
+    control->optionsManager = buildAnswerPanel(answerBox, kOptions, [control](bool right) { control->UserAnswer(right); });
     control->answerContainer = answerBox;
 
     control->pregame = music::makeQuizPregame(canvas, "_Pregame", title, l10n::translate("SCL_HowTo"),

@@ -33,8 +33,7 @@ void buildSongGuessScene() {
     music::makeQuizHeader(canvas, title);
 
     // The play screen: countdown, score, the record, the answers, pause.
-    GameObject* playUI = GameObject::create("_PlayUI", canvas);
-    rectOf(playUI)->stretch(0, 150, 0, 0);
+    GameObject* playUI = music::makePlayScreen(canvas);
     GameObject* timer = buildTimer(playUI, controlObj, {560, 100});
     rectOf(timer)->setAnchor({0.5f, 1}).setPosition({-50, -70});
     control->theTimer = timer->get<TimerControl>();
@@ -53,12 +52,7 @@ void buildSongGuessScene() {
     GameObject* disc = music::makeListeningDisc(playUI, "Record", 300, {player});
     rectOf(disc)->setAnchor({0.5f, 1}).setPosition({0, -390});
 
-    GameObject* answers = buildAnsOptions(playUI, "_OptionsManager", kOptions);
-    rectOf(answers)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({0, 50});
-    auto* options = answers->get<AnsOptions>();
-    options->evAnswerCorrect.add([control] { control->userAnswer(true); });
-    options->evAnswerWrong.add([control] { control->userAnswer(false); });
-    control->optionsManager = options;
+    control->optionsManager = buildAnswerPanel(playUI, kOptions, [control](bool right) { control->userAnswer(right); });
 
     // Paused: resume or go home.
     GameObject* pause = ui::makePanel(canvas, "_Pause", {0, 0}, ui::PanelStyle::Overlay);

@@ -36,8 +36,7 @@ void buildWheelOfSongScene() {
 
     GameObject* canvas = music::makeQuizCanvas();
     music::makeQuizHeader(canvas, tempSave::listGameNames[kGameNumber]);
-    GameObject* playUI = GameObject::create("_PlayUI", canvas);
-    rectOf(playUI)->stretch(0, 150, 0, 0);
+    GameObject* playUI = music::makePlayScreen(canvas);
     control->playUI = playUI;
     control->txtRound = music::makeRoundLabel(playUI, "txtRound", 80)->get<ui::Text>();
 
@@ -86,11 +85,8 @@ void buildWheelOfSongScene() {
                                    {620, 70});
     rectOf(ask)->setAnchor({0.5f, 1}).setPosition({0, -240});
     ask->get<ui::Text>()->color = pal.text;
-    GameObject* answers = buildAnsOptions(answerBox, "_OptionsManager", kOptions);
-    rectOf(answers)->setPosition({0, -60});
-    auto* options = answers->get<AnsOptions>();
-    options->evAnswerCorrect.add([control] { control->userAnswerSong(true); });
-    options->evAnswerWrong.add([control] { control->userAnswerSong(false); });
+    auto* options = buildAnswerPanel(answerBox, kOptions, [control](bool right) { control->userAnswerSong(right); });
+    rectOf(&options->gameObject())->setAnchor({0.5f, 0.5f}).setPivot({0.5f, 0.5f}).setPosition({0, -60});
     lib->optionsManager = options;
     lib->answers = answerBox;
 
