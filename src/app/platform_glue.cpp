@@ -79,6 +79,7 @@ void shutdownFrontEnd() {
 bool pumpEvents() { return input::sdl::pumpEvents(); }
 void presentFrame() {}  // drawFrame() shows the frame in the Render phase
 bool saveScreenshot(const std::string& file) { return render::saveScreenshot(file); }
+void setFrameRecording(bool on) { render::setFrameRecording(on); }
 
 void pointerDown(int finger, Vec2 p) { input::inject::pointerDown(finger, p); }
 void pointerMove(int finger, Vec2 p) { input::inject::pointerMove(finger, p); }

@@ -26,6 +26,8 @@ void shutdownFrontEnd();
 bool pumpEvents();
 void presentFrame();
 bool saveScreenshot(const std::string& file);
+// Headless: whether the coming frame's drawing is kept for a screenshot.
+void setFrameRecording(bool on);
 
 // Input as the harness gives it: canvas units from the top left.
 void pointerDown(int finger, Vec2 p);

@@ -99,15 +99,29 @@ int ScriptRunner::runFile(const std::string& path) {
 }
 
 int ScriptRunner::runText(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+    }
+    // Frames are drawn only where a later screenshot may show them.
+    size_t lastShot = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (Tokens(lines[i]).word() == "shot") lastShot = i + 1;
     line_ = 0;
     log::resetErrorCount();
     requiredMessageErrors_ = missingReceiverCount();
+    struct RecordAgain {
+        ~RecordAgain() { glue::setFrameRecording(true); }
+    } recordAgain;
     try {
-        while (std::getline(in, line)) {
+        for (const std::string& line : lines) {
             ++line_;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            shotAhead_ = static_cast<size_t>(line_) < lastShot;
             execute(line);
             if (missingReceiverCount() != requiredMessageErrors_)
                 fail("a message that needs a receiver found none (see the log)");
@@ -128,8 +142,13 @@ int ScriptRunner::runText(const std::string& text) {
 
 void ScriptRunner::fail(const std::string& what) { throw Failure{what}; }
 
+// Of the frames a command runs, only its last can be the one a screenshot
+// shows, and only if one comes later in the script.
 void ScriptRunner::frames(int n) {
-    for (int i = 0; i < n; ++i) stepFrame();
+    for (int i = 0; i < n; ++i) {
+        glue::setFrameRecording(shotAhead_ && i == n - 1);
+        stepFrame();
+    }
 }
 
 // A tap presses in one frame and releases in the next, as a finger does.

@@ -26,6 +26,7 @@ private:
     int expectations_ = 0;
     int line_ = 0;
     int requiredMessageErrors_ = 0;
+    bool shotAhead_ = true;  // a screenshot comes later in the script
 };
 
 }  // namespace ostrel::app

@@ -37,6 +37,7 @@ struct State {
     bool rasterized = true;  // the offscreen picture shows the last frame list
     std::string sizeFile;    // where the window's sizes are kept between runs
     std::optional<Vec2> remembered[2];  // by orientation
+    bool recording = true;   // headless: this frame's drawing is kept
     struct Layer {
         int order;
         std::function<void()> draw;
@@ -262,6 +263,9 @@ Color framePixel(int x, int y) {
 
 void setBackground(Color c) { st().background = c; }
 
+void setFrameRecording(bool on) { st().recording = on; }
+bool frameRecorded() { return st().window || st().recording; }
+
 void addLayer(int order, std::function<void()> draw) {
     auto& L = st().layers;
     L.push_back({order, std::move(draw)});
@@ -284,6 +288,11 @@ void drawFrame() {
         placeWindow();
     }
     Vec2 c = Display::canvasSize();
+    if (!frameRecorded()) {
+        // Nothing will see this frame: the layers lay out only.
+        for (auto& l : S.layers) l.draw();
+        return;
+    }
 
     // 1. The canvas background, then the world through each camera.
     Color bg = S.background;

@@ -49,5 +49,13 @@ bool saveScreenshot(const std::string& path);
 Color framePixel(int x, int y);
 // Colour of the letterbox bars and of the canvas when no camera clears it.
 void setBackground(Color c);
+// Headless frames record what they draw only while this is on (the
+// default). A run that knows no later screenshot or pixel read can see a
+// frame turns it off for that frame; the last recorded frame stays the
+// picture. Windows always draw.
+void setFrameRecording(bool on);
+// Whether this frame's drawing is kept; layers skip their drawing (not
+// their layout) when it is not.
+bool frameRecorded();
 
 }  // namespace ostrel::render

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/image/codec.h"
@@ -17,7 +20,7 @@ struct TextureUpload {
         if (!r) return nullptr;
         if (t.generation_ != rendererGeneration()) {
             // Textures of an earlier renderer died with it.
-            t.uploaded_ = upload(r, t.pixels_);
+            t.uploaded_ = upload(r, t.pixels());
             t.generation_ = rendererGeneration();
         }
         return static_cast<SDL_Texture*>(t.uploaded_);
@@ -46,17 +49,50 @@ SDL_Texture* uploaded(const Texture& texture) { return TextureUpload::of(texture
 std::shared_ptr<Texture> Texture::fromImage(image::Image pixels) {
     if (!pixels.valid()) return nullptr;
     std::shared_ptr<Texture> t(new Texture());
+    t->w_ = pixels.w;
+    t->h_ = pixels.h;
     t->pixels_ = std::move(pixels);
     return t;
 }
 
+std::shared_ptr<Texture> Texture::lazy(int w, int h, std::function<image::Image()> make) {
+    if (w <= 0 || h <= 0 || !make) return nullptr;
+    std::shared_ptr<Texture> t(new Texture());
+    t->w_ = w;
+    t->h_ = h;
+    t->make_ = std::move(make);
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
-    auto img = image::decodeFile(path);
-    if (!img) {
-        log::warn("texture: cannot read '" + path + "': " + image::lastError());
+    // Most packaged pictures are never drawn in a run (headless runs draw
+    // none): the size comes from the header, the pixels when first needed.
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto size = net::probeImageSize(bytes);
+    if (!size || size->width <= 0 || size->height <= 0) {
+        log::warn("texture: cannot read '" + path + "'");
         return nullptr;
     }
-    return fromImage(std::move(*img));
+    return lazy(size->width, size->height, [bytes = std::move(bytes), path] {
+        auto img = image::decode(bytes);
+        if (!img) {
+            log::warn("texture: cannot decode '" + path + "': " + image::lastError());
+            return image::Image{};
+        }
+        return std::move(*img);
+    });
+}
+
+const image::Image& Texture::pixels() const {
+    if (make_) {
+        image::Image made = make_();
+        make_ = nullptr;
+        // A picture that cannot be made, or not at its size, shows as clear.
+        pixels_ = made.w == w_ && made.h == h_ && made.valid() ? std::move(made) : image::Image::blank(w_, h_);
+    }
+    return pixels_;
 }
 
 std::shared_ptr<Texture> Texture::fromBytes(const std::vector<uint8_t>& bytes, int maxDim) {
@@ -91,7 +127,7 @@ Texture::~Texture() { sdl::TextureUpload::release(*this); }
 
 Color Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return {0, 0, 0, 0};
-    const uint8_t* p = pixels_.at(x, y);
+    const uint8_t* p = pixels().at(x, y);
     return Color::rgba8(p[0], p[1], p[2], p[3]);
 }
 

@@ -6,6 +6,7 @@
 // made in code (procedural.h) come from an image.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes the pixels as they are (straight RGBA); null for an invalid image.
     static std::shared_ptr<Texture> fromImage(image::Image pixels);
+    // Reads the file's header now and decodes the pixels when they are first
+    // needed (drawn, read or copied); null when the file is no image.
     static std::shared_ptr<Texture> fromFile(const std::string& path);
+    // A picture of w x h pixels that `make` draws when it is first needed.
+    static std::shared_ptr<Texture> lazy(int w, int h, std::function<image::Image()> make);
     // Decodes PNG or JPEG bytes. Images wider or taller than maxDim pixels
     // are refused before decoding (null), as are bytes that are no image.
     static std::shared_ptr<Texture> fromBytes(const std::vector<uint8_t>& bytes, int maxDim = 4096);
@@ -34,16 +39,18 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int width() const { return pixels_.w; }
-    int height() const { return pixels_.h; }
-    const image::Image& pixels() const { return pixels_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    const image::Image& pixels() const;
     // Pixel colour at x, y (top-left origin).
     Color pixel(int x, int y) const;
 
 private:
     friend struct sdl::TextureUpload;
     Texture() = default;
-    image::Image pixels_;
+    mutable image::Image pixels_;
+    int w_ = 0, h_ = 0;
+    mutable std::function<image::Image()> make_;  // the pixels still to be made
     // The drawing backend's copy of the pixels, made on first draw and kept
     // for as long as the renderer that made it (generation) lives.
     mutable void* uploaded_ = nullptr;

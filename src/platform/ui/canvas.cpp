@@ -134,6 +134,7 @@ const std::vector<Canvas*>& updateLayout() {
 
 void drawCanvases() {
     const auto& canvases = updateLayout();
+    if (!render::frameRecorded()) return;  // laid out, as for a drawn frame
     Affine2 flip = canvasToPixels();
     for (size_t i = 0; i < canvases.size(); ++i) {
         render::resetClip();

@@ -93,7 +93,10 @@ std::shared_ptr<render::Sprite> roundSprite(const std::string& path) {
     if (auto it = cut.find(path); it != cut.end()) return it->second;
     auto tex = Resources::load<render::Texture>(path);
     if (!tex) return nullptr;
-    auto disc = render::Sprite::whole(render::Texture::fromImage(render::cutToDisc(tex->pixels())), path + "#round");
+    // Cut when first drawn: a run that never shows the disc never decodes the photo.
+    auto disc = render::Sprite::whole(
+        render::Texture::lazy(tex->width(), tex->height(), [tex] { return render::cutToDisc(tex->pixels()); }),
+        path + "#round");
     cut[path] = disc;
     return disc;
 }
