@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     fs::path dir = fs::temp_directory_path() / ("ostrel_bench_" + std::to_string(getpid()));
     fs::create_directories(dir);
     writeFile(dir / "home.script", "# the home screen's first frame only\n");
-    constexpr int kTaps = 200, kApart = 60;
+    constexpr int kTaps = 2000, kApart = 60;  // long enough to outweigh start-up
     std::string play = "load GM17\n";
     for (int i = 0; i < kTaps; ++i) play += "tap 360 600\nframes " + std::to_string(kApart) + "\n";
     writeFile(dir / "aj_load.script", "load GM17\n");
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
                 home.secondsToResult * 1e3);
     std::printf("%-54s %10.1f MB\n", "ostrel --headless: peak memory (home screen)", home.peakKb / 1024.0);
     std::printf("%-54s %10.1f MB\n", "ostrel --headless: peak memory (Angle Jump script)", full.peakKb / 1024.0);
-    std::printf("%-54s %10.2f us\n", "Angle Jump script (200 taps 60 frames apart), per frame", harnessUs);
+    std::printf("%-54s %10.2f us\n", "Angle Jump script (2000 taps 60 frames apart), per frame", harnessUs);
     if (!games.empty() && games[0].scene == "GM17")
         std::printf("%-54s %10.2f us\n", "  of which the harness and its other player", harnessUs - plain[0].usPerFrame);
     return 0;

@@ -227,6 +227,7 @@ Component* GameObject::attachAsleep(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    lookups_ = {};  // a type asked for may be there now
     World::get().registerComponent(raw);
     return raw;
 }

@@ -3,6 +3,8 @@
 // world) and reached elsewhere through weak references (Ref), which read as
 // null once the object is destroyed.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,11 +68,18 @@ public:
         attach(std::move(c));
         return raw;
     }
+    // The first component that is a T. Answers are remembered per type until
+    // a component is added, so asking every frame costs no type search.
     template <class T>
     T* get() const {
+        const void* key = &lookupKey<T>;
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        remember(key, found);
+        return found;
     }
     template <class T>
     T* getInChildren(bool includeInactive = false) const;
@@ -95,6 +104,18 @@ private:
     void markDestroyed();
     Component* attachAsleep(std::unique_ptr<Component> c);
     const Affine2& cachedWorld() const;
+    template <class T>
+    static constexpr char lookupKey = 0;  // its address stands for T
+    struct Lookup {
+        const void* key = nullptr;
+        void* found = nullptr;  // a T*, or null when there is none
+    };
+    void remember(const void* key, void* found) const {
+        lookups_[nextLookup_] = {key, found};
+        nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % lookups_.size());
+    }
+    mutable std::array<Lookup, 4> lookups_{};
+    mutable uint8_t nextLookup_ = 0;
     void wake(Component* c);
 
     std::string name_;
