@@ -78,6 +78,7 @@ public:
     bool wePlaying() const { return session.playing(); }
     // Why the templates were refused, or empty.
     const std::string& templateError() const { return templateError_; }
+    int spawnedCount() const { return spawned_; }
     // The lowest height a group may pass before it counts as gone.
     float viewBottom() const;
 
