@@ -41,12 +41,12 @@ const char* nameOf(GDAState s) {
 }
 
 void GDAControl::awake() {
-    onMessage(AdsNetwork::_MSGOnSuccesReward, [this](const MessageArg&) {
+    onMessage(AdsNetwork::msgOnSuccesReward, [this](const MessageArg&) {
         if (!awaitingReward_) return;
         awaitingReward_ = false;
         GiveHerOneMoreChance();
     });
-    onMessage(AdsNetwork::_MSGOnSkipReward, [this](const MessageArg&) {
+    onMessage(AdsNetwork::msgOnSkipReward, [this](const MessageArg&) {
         if (!awaitingReward_) return;
         awaitingReward_ = false;
         MakeGameEnd();
@@ -214,7 +214,7 @@ void GDAControl::ClickOneMoreChange() {
         return;
     }
     awaitingReward_ = true;
-    ads->_GetRewardOBJ = &gameObject();
+    ads->getRewardOBJ = &gameObject();
     ads->PlayRewardVideo();
 }
 

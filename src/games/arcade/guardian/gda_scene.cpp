@@ -133,7 +133,7 @@ void buildGuardianScene() {
     GameObject* balloon = makeBalloon(playLayout, control);
     GameObject* shield = makeShield(playLayout);
 
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::_ListGameNames[kGameNumber],
+    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
                                                    l10n::translate("GDA_HowTo"), arcade::sprite("Sprites/orb"));
     // Play begins from a button here, not from any tap.
     for (const auto& ch : pregame->children())

@@ -112,7 +112,7 @@ TEST_F(GuardianTest, TheSecondChanceOnceThenStraightToTheEnd) {
     frames(1);
     EXPECT_EQ(control()->session.state, GDAState::Playing);
     EXPECT_FALSE(control()->onMoreChance);
-    sendMessage(&control()->gameObject(), AdsNetwork::_MSGOnSkipReward, {}, Receiver::Optional);
+    sendMessage(&control()->gameObject(), AdsNetwork::msgOnSkipReward, {}, Receiver::Optional);
     EXPECT_EQ(control()->session.state, GDAState::Playing);
     // Nearby groups were cleared; the score goes on from where it froze.
     for (auto& g : control()->allEnemies)
