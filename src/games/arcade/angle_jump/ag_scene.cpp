@@ -9,8 +9,8 @@
 #include "games/arcade/angle_jump/ag_planet.h"
 #include "games/arcade/angle_jump/ag_spawnner.h"
 #include "games/arcade/frame/effects.h"
-#include "games/arcade/frame/end_panel.h"
 #include "games/arcade/frame/scene_kit.h"
+#include "games/arcade/frame/scene_parts.h"
 #include "platform/audio/clip.h"
 #include "platform/l10n/l10n.h"
 #include "platform/physics/physics.h"
@@ -26,21 +26,9 @@ constexpr float kPlanetArt = 3.2f;      // planet diameter before its scale, wor
 constexpr float kBallSize = 0.56f;      // drawn ball, glow included
 constexpr float kBallRadius = 0.22f;    // the ball's collider
 
-render::SpriteRenderer* addSprite(GameObject* o, const std::string& path, Vec2 size, int order, Color tint = {}) {
-    auto* r = o->add<render::SpriteRenderer>();
-    r->sprite = arcade::sprite(path);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = tint;
-    r->raycastTarget = false;
-    return r;
-}
-
-GameObject* part(GameObject* parent, const std::string& name, Vec3 at) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().localPosition = at;
-    return o;
-}
+using arcade::addSound;
+using arcade::addSprite;
+using arcade::part;
 
 // A skull drawn from plain shapes, in the planet's axes.
 GameObject* makeSkull(GameObject* planet) {
@@ -79,15 +67,6 @@ GameObject* makePlanetTemplate() {
     planet->arrow = arrow;
     planet->skull = skull;
     return prf;
-}
-
-std::shared_ptr<audio::Clip> clip(const std::string& path) { return Resources::load<audio::Clip>(path); }
-
-audio::AudioSource* addSound(GameObject* o, const std::string& path, float volume = 1) {
-    auto* s = o->add<audio::AudioSource>();
-    s->setClip(clip(path));
-    s->setVolume(volume);
-    return s;
 }
 
 }  // namespace
@@ -147,15 +126,12 @@ void buildAngleJumpScene() {
     }
 
     // Panels.
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
-                                                   l10n::translate("AG_HowTo"), arcade::sprite("Sprites/planet"));
-    GameObject* loading = arcade::makeLoadingPanel("_Loading");
-    GameObject* youWin = arcade::makeEndPanel("_YouWin", [control] { control->ClickReplay(); });
-
-    control->session.pregame = pregame;
-    control->session.playLayout = playLayout;
-    control->session.endPanel = youWin;
-    control->session.loading = loading;
+    arcade::makeSessionPanels(control->session, playLayout,
+                              {.title = tempSave::listGameNames[kGameNumber],
+                               .howTo = l10n::translate("AG_HowTo"),
+                               .picture = arcade::sprite("Sprites/planet"),
+                               .onReplay = [control] { control->ClickReplay(); },
+                               .withLoading = true});
     control->theBall = ballObj;
     control->dieFX = die;
     control->meetFX = meet;

@@ -10,8 +10,8 @@
 #include "games/arcade/dual/dual_spawn.h"
 #include "games/arcade/frame/art_fill.h"
 #include "games/arcade/frame/effects.h"
-#include "games/arcade/frame/end_panel.h"
 #include "games/arcade/frame/scene_kit.h"
+#include "games/arcade/frame/scene_parts.h"
 #include "platform/audio/clip.h"
 #include "platform/l10n/l10n.h"
 #include "platform/physics/physics.h"
@@ -27,21 +27,9 @@ constexpr float kCharacterRadius = 0.2f;
 constexpr float kCharacterMass = 1.5f;  // with the push of 150: 2 units a second each way
 constexpr float kBarThickness = 0.42f;
 
-render::SpriteRenderer* addSprite(GameObject* o, const std::string& path, Vec2 size, int order, Color tint = {}) {
-    auto* r = o->add<render::SpriteRenderer>();
-    r->sprite = arcade::sprite(path);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = tint;
-    r->raycastTarget = false;
-    return r;
-}
-
-GameObject* part(GameObject* parent, const std::string& name, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().localPosition = at;
-    return o;
-}
+using arcade::addSound;
+using arcade::addSprite;
+using arcade::part;
 
 // One part of an obstacle: a tinted slab (rounded when it is a disc) with a
 // dark rim, and a solid collider of its size.
@@ -108,26 +96,13 @@ GameObject* makeCharacter(GameObject* playLayout, const std::string& name, Color
     addSprite(part(c, "Ring", {0, 0, 0.01f}), "Sprites/circle", {kCharacterSize * 1.12f, kCharacterSize * 1.12f}, 9,
               {1, 1, 1, 1});
     auto* face = addSprite(part(c, "Face"), "Sprites/orb", {kCharacterSize, kCharacterSize}, 10);
-    auto* body = c->add<physics::Rigidbody2D>();
-    body->setBodyType(physics::BodyType::Kinematic);
-    body->setMass(kCharacterMass);
-    body->setFreezeRotation(true);
-    auto* shape = c->add<physics::CircleCollider2D>();
-    shape->setRadius(kCharacterRadius);
-    shape->setTrigger(true);
+    arcade::addCharacterBody(c, kCharacterRadius, kCharacterMass);
     auto* cha = c->add<DualCha>();
     cha->dControl = control;
     cha->face = face;
     cha->mbimg = arcade::memberDiscs();
     c->setActive(true);
     return c;
-}
-
-audio::AudioSource* addSound(GameObject* o, const std::string& path, float volume = 1) {
-    auto* s = o->add<audio::AudioSource>();
-    s->setClip(Resources::load<audio::Clip>(path));
-    s->setVolume(volume);
-    return s;
 }
 
 }  // namespace
@@ -164,13 +139,12 @@ void buildDualScene() {
         b->toScale = 2.4f;
     }
 
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
-                                                   l10n::translate("Dual_HowTo"), arcade::sprite("Sprites/diamond"));
-    GameObject* youWin = arcade::makeEndPanel("_YouWin", [control] { control->clickRetry(); }, "clickRetry()");
-
-    control->session.pregame = pregame;
-    control->session.playLayout = playLayout;
-    control->session.endPanel = youWin;
+    arcade::makeSessionPanels(control->session, playLayout,
+                              {.title = tempSave::listGameNames[kGameNumber],
+                               .howTo = l10n::translate("Dual_HowTo"),
+                               .picture = arcade::sprite("Sprites/diamond"),
+                               .onReplay = [control] { control->clickRetry(); },
+                               .replayName = "clickRetry()"});
     control->crt0 = left;
     control->crt1 = right;
     control->explodeFX = explode;

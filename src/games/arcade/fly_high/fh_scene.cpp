@@ -8,8 +8,8 @@
 #include "games/arcade/fly_high/fh_enemy.h"
 #include "games/arcade/fly_high/fh_spawnner.h"
 #include "games/arcade/fly_high/fh_triggers.h"
-#include "games/arcade/frame/end_panel.h"
 #include "games/arcade/frame/scene_kit.h"
+#include "games/arcade/frame/scene_parts.h"
 #include "games/arcade/frame/start_button.h"
 #include "games/arcade/frame/view_zone.h"
 #include "platform/audio/clip.h"
@@ -29,28 +29,9 @@ constexpr float kCharacterRadius = 0.27f;
 constexpr float kCharacterMass = 1;      // with pushes of 140 and 120: 2.8 and 2.4 units a second
 constexpr float kBulletMass = 0.5f;      // with pushes of 100 to 160: 4 to 6.4 units a second
 
-render::SpriteRenderer* addSprite(GameObject* o, const std::string& path, Vec2 size, int order, Color tint = {}) {
-    auto* r = o->add<render::SpriteRenderer>();
-    r->sprite = arcade::sprite(path);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = tint;
-    r->raycastTarget = false;
-    return r;
-}
-
-GameObject* part(GameObject* parent, const std::string& name, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().localPosition = at;
-    return o;
-}
-
-audio::AudioSource* addSound(GameObject* o, const std::string& path, float volume = 1) {
-    auto* s = o->add<audio::AudioSource>();
-    s->setClip(Resources::load<audio::Clip>(path));
-    s->setVolume(volume);
-    return s;
-}
+using arcade::addSound;
+using arcade::addSprite;
+using arcade::part;
 
 // The turret, in its own axes (scale 0.2): a tinted dome on a dark mount,
 // its barrel pointing up, and the bullet waiting at the muzzle.
@@ -104,13 +85,7 @@ GameObject* makeCharacter(GameObject* playLayout, FHControl* control) {
     down->transform().localRotation = 180;
     addSprite(down, "Sprites/triangle", {0.32f, 0.22f}, 10, ui::theme().palette.accent);
 
-    auto* body = c->add<physics::Rigidbody2D>();
-    body->setBodyType(physics::BodyType::Kinematic);
-    body->setMass(kCharacterMass);
-    body->setFreezeRotation(true);
-    auto* shape = c->add<physics::CircleCollider2D>();
-    shape->setRadius(kCharacterRadius);
-    shape->setTrigger(true);
+    auto* body = arcade::addCharacterBody(c, kCharacterRadius, kCharacterMass);
     auto* ch = c->add<FHCharacter>();
     ch->theControl = control;
     ch->signUp = up;
@@ -166,15 +141,15 @@ void buildFlyHighScene() {
     spawn->clForEnemies = {pal.danger, pal.accent, Color::rgba8(255, 150, 60), Color::rgba8(200, 90, 255),
                             Color::rgba8(255, 90, 140)};
 
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
-                                                   l10n::translate("FH_HowTo"), arcade::sprite("Sprites/ship"));
-    arcade::addStartButton(pregame, "ClickFighting()", [control] { control->ClickFighting(); });
     // No replay of its own: the end panel's replay loads the scene again.
-    GameObject* over = arcade::makeEndPanel("_Over", nullptr, "replay()");
-
-    control->session.pregame = pregame;
-    control->session.playLayout = playLayout;
-    control->session.endPanel = over;
+    GameObject* pregame = arcade::makeSessionPanels(control->session, playLayout,
+                                                    {.title = tempSave::listGameNames[kGameNumber],
+                                                     .howTo = l10n::translate("FH_HowTo"),
+                                                     .picture = arcade::sprite("Sprites/ship"),
+                                                     .endPanelName = "_Over",
+                                                     .onReplay = nullptr,
+                                                     .replayName = "replay()"});
+    arcade::addStartButton(pregame, "ClickFighting()", [control] { control->ClickFighting(); });
     control->spawnner = spawn;
     control->character = character;
 }

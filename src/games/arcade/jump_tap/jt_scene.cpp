@@ -4,8 +4,8 @@
 
 #include "core/save/temp_save.h"
 #include "games/arcade/frame/art_fill.h"
-#include "games/arcade/frame/end_panel.h"
 #include "games/arcade/frame/scene_kit.h"
+#include "games/arcade/frame/scene_parts.h"
 #include "games/arcade/jump_tap/jt_chibi.h"
 #include "games/arcade/jump_tap/jt_control.h"
 #include "games/arcade/jump_tap/jt_group.h"
@@ -25,21 +25,9 @@ constexpr float kBarThickness = 0.42f;
 const Vec2 kBlockSize{0.8f, 0.42f};
 constexpr float kChibiRadius = 0.8f;  // collider, at scale 1 (the chibi plays at 0.25)
 
-render::SpriteRenderer* addSprite(GameObject* o, const std::string& path, Vec2 size, int order, Color tint = {}) {
-    auto* r = o->add<render::SpriteRenderer>();
-    r->sprite = arcade::sprite(path);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = tint;
-    r->raycastTarget = false;
-    return r;
-}
-
-GameObject* part(GameObject* parent, const std::string& name, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().localPosition = at;
-    return o;
-}
+using arcade::addSound;
+using arcade::addSprite;
+using arcade::part;
 
 // A gate part: a tinted slab with a shaded rim and a light top edge, and a
 // solid collider named "Block".
@@ -76,26 +64,13 @@ GameObject* makeChibi(GameObject* playLayout, JTControl* control) {
     addSprite(part(c, "Halo", {0, 0.3f, 0.01f}), "Sprites/circle", {2.08f, 2.08f}, 10, {1, 1, 1, 1});
     auto* face = addSprite(part(c, "Face", {0, 0.3f, 0}), "", {1.9f, 1.9f}, 11);
     face->sprite = arcade::sprite("Sprites/orb");
-    auto* body = c->add<physics::Rigidbody2D>();
-    body->setBodyType(physics::BodyType::Kinematic);
-    body->setMass(1);
-    body->setFreezeRotation(true);
-    auto* shape = c->add<physics::CircleCollider2D>();
-    shape->setRadius(kChibiRadius);
-    shape->setTrigger(true);
+    arcade::addCharacterBody(c, kChibiRadius, 1);
     auto* chibi = c->add<JTChibi>();
     chibi->jControl = control;
     chibi->face = face;
     chibi->mbimg = arcade::memberDiscs();
     c->setActive(true);
     return c;
-}
-
-audio::AudioSource* addSound(GameObject* o, const std::string& path, float volume = 1) {
-    auto* s = o->add<audio::AudioSource>();
-    s->setClip(Resources::load<audio::Clip>(path));
-    s->setVolume(volume);
-    return s;
 }
 
 }  // namespace
@@ -125,15 +100,14 @@ void buildJumpTapScene() {
     spawn->clr = {pal.primary, pal.secondary, pal.accent, Color::rgba8(90, 200, 160), Color::rgba8(255, 150, 80),
                    Color::rgba8(120, 130, 255)};
 
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
-                                                   l10n::translate("JT_HowTo"), arcade::sprite("Sprites/heart"));
-    GameObject* loading = arcade::makeLoadingPanel("_Loading");
-    GameObject* over = arcade::makeEndPanel("_Over", [control] { control->clickRetry(); }, "clickRetry()");
-
-    control->session.pregame = pregame;
-    control->session.playLayout = playLayout;
-    control->session.endPanel = over;
-    control->session.loading = loading;
+    arcade::makeSessionPanels(control->session, playLayout,
+                              {.title = tempSave::listGameNames[kGameNumber],
+                               .howTo = l10n::translate("JT_HowTo"),
+                               .picture = arcade::sprite("Sprites/heart"),
+                               .endPanelName = "_Over",
+                               .onReplay = [control] { control->clickRetry(); },
+                               .replayName = "clickRetry()",
+                               .withLoading = true});
     control->spawnner = spawn;
     control->theChibi = chibi;
     control->theCam = cam;
