@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app_world.h"
@@ -17,8 +18,10 @@ class ArcadeGameTest : public ::testing::Test {
 protected:
     void TearDown() override { clearAppWorld(); }
 
-    void loadGame(int number, void (*build)(), uint64_t seed = 7) {
+    // `beforeLoad` runs in the clean world before the scene loads (prefs to set).
+    void loadGame(int number, void (*build)(), uint64_t seed = 7, const std::function<void()>& beforeLoad = {}) {
         ASSERT_TRUE(resetAppWorld());
+        if (beforeLoad) beforeLoad();
         Random::seed(seed);
         const std::string scene = "GM" + std::to_string(number);
         Scenes::add({scene, build});

@@ -33,7 +33,7 @@ void FHCharacter::CheckSign() {
 }
 
 void FHCharacter::CallAddForce() {
-    if (myBody) myBody->addForce(theForce);
+    arcade::pushBody(myBody.get(), theForce);
 }
 
 // A bullet stops where it hit.

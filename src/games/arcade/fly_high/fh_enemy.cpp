@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "games/arcade/frame/body_moves.h"
+
 
 namespace ostrel {
 namespace {
@@ -67,7 +69,7 @@ void FHEnemy::FireBullet() {
     if (!body) return;
     float a = gameObject().worldRotation() * kDegToRad;
     Vec2 up{-std::sin(a), std::cos(a)};
-    body->addForce(up * Random::range(pushMin, pushMax));
+    arcade::pushBody(body, up * Random::range(pushMin, pushMax));
 }
 
 }  // namespace ostrel

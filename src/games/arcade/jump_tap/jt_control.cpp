@@ -80,7 +80,7 @@ void JTControl::makeItJump() {
     int half = int(render::Display::canvasSize().x) / 2;
     float side = int(std::floor(input::Input::pointerPosition().x)) > half ? sideForce : -sideForce;
     body->setVelocity({0, 0});
-    body->addForce({side, jumpForce});
+    arcade::pushBody(body, {side, jumpForce});
     if (soundFX[0]) soundFX[0]->play();
 }
 
