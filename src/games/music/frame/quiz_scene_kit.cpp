@@ -36,12 +36,7 @@ std::shared_ptr<render::Sprite> discSprite() {
     return s;
 }
 
-GameObject* makeQuizCanvas() {
-    GameObject* canvas = ui::makeCanvas("QuizCanvas");
-    ui::makeBackground(canvas);
-    return canvas;
-}
-
+namespace {
 GameObject* makeQuizHeader(GameObject* canvas, const std::string& title) {
     const auto& pal = ui::theme().palette;
     GameObject* bar = ui::makeImage(canvas, "Header", pal.secondary, {720, 150});
@@ -59,6 +54,14 @@ GameObject* makeQuizHeader(GameObject* canvas, const std::string& title) {
     name->get<ui::Text>()->bestFit = true;
     name->get<ui::Text>()->rich = false;
     return bar;
+}
+}  // namespace
+
+GameObject* makeQuizCanvas(const std::string& title) {
+    GameObject* canvas = ui::makeCanvas("QuizCanvas");
+    ui::makeBackground(canvas);
+    makeQuizHeader(canvas, title);
+    return canvas;
 }
 
 GameObject* makePlayScreen(GameObject* canvas) {

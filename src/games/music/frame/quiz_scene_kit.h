@@ -18,11 +18,9 @@ namespace ostrel::music {
 // A white disc (tint it; a radial fill of it is a pie slice).
 std::shared_ptr<render::Sprite> discSprite();
 
-// The scene's main canvas with the background ("QuizCanvas").
-GameObject* makeQuizCanvas();
-
-// The top bar: a home button ("toHome()") and the game's title.
-GameObject* makeQuizHeader(GameObject* canvas, const std::string& title);
+// The scene's main canvas ("QuizCanvas") with the background and the top
+// bar: a home button ("toHome()") and the game's title.
+GameObject* makeQuizCanvas(const std::string& title);
 
 // The play screen "_PlayUI": everything under the header.
 GameObject* makePlayScreen(GameObject* canvas);

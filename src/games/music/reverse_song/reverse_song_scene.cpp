@@ -33,9 +33,8 @@ void buildReverseSongScene() {
     auto* player = controlObj->add<audio::AudioSource>();
     control->mPlayer = player;
 
-    GameObject* canvas = music::makeQuizCanvas();
     const std::string& title = tempSave::listGameNames[kGameNumber];
-    music::makeQuizHeader(canvas, title);
+    GameObject* canvas = music::makeQuizCanvas(title);
 
     GameObject* playUI = music::makePlayScreen(canvas);
     control->roundTxt = music::makeRoundLabel(playUI, "_RoundTxt", 80)->get<ui::Text>();

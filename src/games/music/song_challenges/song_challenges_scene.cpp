@@ -129,9 +129,8 @@ void buildSongChallengesScene() {
     listen->control = control;
     control->listenManager = listen;
 
-    GameObject* canvas = music::makeQuizCanvas();
     const std::string& title = tempSave::listGameNames[kGameNumber];
-    music::makeQuizHeader(canvas, title);
+    GameObject* canvas = music::makeQuizCanvas(title);
     GameObject* playUI = music::makePlayScreen(canvas);
     control->playUI = playUI;
     control->roundTxt = music::makeRoundLabel(playUI, "_RoundTxt", 70)->get<ui::Text>();

@@ -28,9 +28,8 @@ void buildSongGuessScene() {
     auto* player = controlObj->add<audio::AudioSource>();
     control->mPlayer = player;
 
-    GameObject* canvas = music::makeQuizCanvas();
     const std::string& title = tempSave::listGameNames[kGameNumber];
-    music::makeQuizHeader(canvas, title);
+    GameObject* canvas = music::makeQuizCanvas(title);
 
     // The play screen: countdown, score, the record, the answers, pause.
     GameObject* playUI = music::makePlayScreen(canvas);

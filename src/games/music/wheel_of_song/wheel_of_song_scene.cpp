@@ -34,8 +34,7 @@ void buildWheelOfSongScene() {
     lib->mPlayer = player;
     control->sLib = lib;
 
-    GameObject* canvas = music::makeQuizCanvas();
-    music::makeQuizHeader(canvas, tempSave::listGameNames[kGameNumber]);
+    GameObject* canvas = music::makeQuizCanvas(tempSave::listGameNames[kGameNumber]);
     GameObject* playUI = music::makePlayScreen(canvas);
     control->playUI = playUI;
     control->txtRound = music::makeRoundLabel(playUI, "txtRound", 80)->get<ui::Text>();
