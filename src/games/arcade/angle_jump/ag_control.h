@@ -24,11 +24,11 @@ public:
     // State, score ("currentState", "theScore") and the panels _Pregame,
     // _PlayLayout, _YouWin and _Loading (scene-set).
     arcade::Session<AGState> session;
-    Ref<GameObject> theBall;         // object "TheBall", carries AG_Ball (scene-set)
+    Ref<GameObject> theBall;        // object "TheBall", carries AG_Ball (scene-set)
     Ref<GameObject> dieFX, meetFX;  // effect prototypes (scene-set)
-    Ref<AG_Spawnner> spawnner;       // the planet pool (scene-set)
-    float camDistance = 2;            // world units the view centre stays above the ball
-    Ref<audio::AudioSource> sound;   // played when the game ends (scene-set)
+    Ref<AG_Spawnner> spawnner;      // the planet pool (scene-set)
+    float camDistance = 2;          // world units the view centre stays above the ball
+    Ref<audio::AudioSource> sound;  // played when the game ends (scene-set)
 
     void start() override;
     void update() override;
