@@ -40,7 +40,7 @@ nlohmann::json withRatings(const nlohmann::json& node, const std::map<int, int>&
 
 class VoteUpload {
 public:
-    static constexpr int kMaxAttempts = 12;
+    static constexpr int kMaxAttempts = 16;
     // The wait before attempt n + 1 is drawn from [0, min(kMaxBackoff, kFirstBackoff * 2^(n-1))].
     static constexpr double kFirstBackoff = 0.05;  // seconds
     static constexpr double kMaxBackoff = 1.6;     // seconds
