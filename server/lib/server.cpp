@@ -111,6 +111,7 @@ int Server::bind() {
 void Server::run() { impl_->listener.run(); }
 void Server::stop() { impl_->listener.stop(); }
 const std::string& Server::publicUrl() const { return impl_->publicUrl; }
+void Server::answer(const Request& request, Response& response) { impl_->handle(request, response); }
 
 void Server::Impl::handle(const Request& req, Response& res) {
     Target t = splitTarget(req.target);

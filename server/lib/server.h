@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/lib/http/request.h"
+#include "server/lib/http/response.h"
 
 namespace ostrel::server {
 
@@ -32,6 +33,8 @@ public:
     void run();
     void stop();
     const std::string& publicUrl() const;
+    // Answers one request as the listener does (also for fuzzing the handling).
+    void answer(const http::Request& request, http::Response& response);
 
 private:
     struct Impl;

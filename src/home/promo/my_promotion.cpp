@@ -19,6 +19,14 @@ std::string member(const nlohmann::json& o, const char* key) {
 
 }  // namespace
 
+std::vector<PromotionEntry> promotionEntries(const nlohmann::json& list) {
+    std::vector<PromotionEntry> out;
+    if (!list.is_array()) return out;
+    for (const auto& e : list)
+        if (e.is_object()) out.push_back({member(e, "AdCode"), member(e, "ImageLink"), member(e, "Android"), member(e, "iOS")});
+    return out;
+}
+
 // Once a run: the service object lives across scenes.
 void MyPromotion::start() {
     if (!tempSave::allGameAreUnlocked()) return;
@@ -65,12 +73,11 @@ void MyPromotion::takePromotionList(const nlohmann::json& list) {
     crThumbLink.clear();
     crAndroid.clear();
     cRiOS.clear();
-    for (const auto& e : list) {
-        if (!e.is_object()) continue;
-        crAdCode.push_back(member(e, "AdCode"));
-        crThumbLink.push_back(member(e, "ImageLink"));
-        crAndroid.push_back(member(e, "Android"));
-        cRiOS.push_back(member(e, "iOS"));
+    for (const auto& e : promotionEntries(list)) {
+        crAdCode.push_back(e.adCode);
+        crThumbLink.push_back(e.imageLink);
+        crAndroid.push_back(e.android);
+        cRiOS.push_back(e.iOS);
     }
     // An empty list has nothing to serve: it stays not ready.
     if (crAdCode.empty()) return;

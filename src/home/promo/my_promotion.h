@@ -18,6 +18,14 @@ namespace ostrel {
 
 class MyAd;
 
+// One entry of the promotion service's list; a field that is absent or no
+// text reads as empty.
+struct PromotionEntry {
+    std::string adCode, imageLink, android, iOS;
+};
+// The entries of the list (an array of objects); anything else is skipped.
+std::vector<PromotionEntry> promotionEntries(const nlohmann::json& list);
+
 class MyPromotion : public Behaviour<MyPromotion, "MyPromotion"> {
 public:
     int allShowCount = 0;

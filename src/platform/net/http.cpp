@@ -80,6 +80,17 @@ std::string Request::header(const std::string& name) const {
     return it == headers_.end() ? std::string() : it->second;
 }
 
+std::shared_ptr<Request> Request::answered(long status, std::string body,
+                                           std::map<std::string, std::string> lowerCaseHeaders) {
+    auto r = std::make_shared<Request>();
+    r->status_ = status;
+    r->body_ = std::move(body);
+    r->received_ = r->body_.size();
+    r->headers_ = std::move(lowerCaseHeaders);
+    r->outcome_ = status >= 200 && status < 300 ? Outcome::Ok : Outcome::HttpError;
+    return r;
+}
+
 void Request::cancel() {
     if (!isDone()) Transfers::get().cancel(*this);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -46,6 +47,11 @@ public:
 
     // Stops the request; it finishes at once as Cancelled (a network error).
     void cancel();
+
+    // A request already answered with this status, body and headers, for
+    // checking what the parsers of answers make of any bytes (fuzzing, tests).
+    static std::shared_ptr<Request> answered(long status, std::string body,
+                                             std::map<std::string, std::string> lowerCaseHeaders = {});
 
 private:
     friend class Transfers;
