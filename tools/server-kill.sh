@@ -1,0 +1,52 @@
+#!/bin/sh
+# ostrel-server killed under load, release build:
+#   tools/server-kill.sh [ROUNDS]      (default 20)
+# 50 clients keep writing their own chart entries and log each write the
+# server acknowledged; the server is killed with SIGKILL at a random moment
+# and started again on the same data; every acknowledged write must be
+# there. (A kill keeps what reached the operating system; the server also
+# syncs each commit to the disk before it answers, for a power cut.)
+set -eu
+cd "$(dirname "$0")/.."
+ROUNDS=${1:-20}
+export CCACHE_BASEDIR="$PWD"
+cmake --preset release >/dev/null
+cmake --build build/release -j"$(nproc)" --target ostrel-server server_load >/dev/null
+BIN=build/release
+WORK=$(mktemp -d)
+PID=
+LOAD=
+cleanup() {
+    [ -n "$LOAD" ] && kill "$LOAD" 2>/dev/null
+    [ -n "$PID" ] && kill "$PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT INT TERM
+
+start_server() {
+    : >"$WORK/server.out"
+    "$BIN/server/ostrel-server" --port 0 --data "$WORK/data" >"$WORK/server.out" 2>&1 &
+    PID=$!
+    for _ in $(seq 100); do grep -q "listening on" "$WORK/server.out" && break; sleep 0.05; done
+    URL="http://$(sed -n 's/^listening on //p' "$WORK/server.out")"
+}
+
+failed=0
+for round in $(seq "$ROUNDS"); do
+    start_server
+    "$BIN/bench/server/server_load" acks --server "$URL" --log "$WORK/acks" --clients 50 2>/dev/null &
+    LOAD=$!
+    sleep "$(awk -v r="$round" 'BEGIN { srand(r); printf "%.2f", 0.5 + rand() * 2 }')"
+    kill -KILL "$PID"
+    wait "$PID" 2>/dev/null || true
+    kill "$LOAD" 2>/dev/null || true
+    wait "$LOAD" 2>/dev/null || true
+    LOAD=
+    start_server
+    "$BIN/bench/server/server_load" verify --server "$URL" --log "$WORK/acks" || failed=1
+    kill "$PID"
+    wait "$PID" 2>/dev/null || true
+    PID=
+done
+[ $failed -eq 0 ] && echo "server kill: $ROUNDS kills under load, no acknowledged write lost" || { echo "server kill: writes LOST"; exit 1; }
