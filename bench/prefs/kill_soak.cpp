@@ -174,7 +174,10 @@ int main(int argc, char** argv) {
         }
         for (auto& e : fs::directory_iterator(dir)) {
             std::string name = e.path().filename().string();
-            if (name.find(".corrupt-") != std::string::npos) ++setAside;
+            if (name.find(".corrupt-") != std::string::npos) {
+                ++setAside;
+                fs::remove(e.path());
+            }
             if (name.size() > 4 && name.substr(name.size() - 4) == ".mp3") {
                 int s = name[4] - '0';
                 if (fs::file_size(e.path()) != songSize[s]) ++half;

@@ -254,25 +254,33 @@ int runBurst(const Args& a) {
 // ---- acknowledged writes, for a kill of the server ----
 
 // Every client keeps PATCHing its own entry of the song chart with a rising
-// value; the log gets "<id> <value>" once the server acknowledged it.
+// value (from the one stored, up to the highest rating); the log gets
+// "<id> <value>" once the server acknowledged it.
 int runAcks(const Args& a) {
     std::ofstream log(a.log, std::ios::app);
-    std::vector<rtdb::TaskPtr> tasks(std::size_t(a.clients));
-    std::vector<int> value(std::size_t(a.clients), 1000);
+    const int clients = std::min(a.clients, 99);
+    auto node = readNode(chart(0));
+    std::vector<rtdb::TaskPtr> tasks(static_cast<std::size_t>(clients));
+    std::vector<int> value(std::size_t(clients), 0);
+    for (int i = 0; i < clients; ++i) {
+        auto it = node.find(std::to_string(i));
+        if (it != node.end()) value[std::size_t(i)] = it->get<int>();
+    }
     auto send = [&](int i) {
-        tasks[std::size_t(i)] = chart(0).updateChildren({{std::to_string(i), ++value[std::size_t(i)]}});
+        if (value[std::size_t(i)] >= 5000) return;
+        tasks[std::size_t(i)] = chart(0).updateChildren({{std::to_string(i), value[std::size_t(i)] + 1}});
     };
-    for (int i = 0; i < a.clients; ++i) send(i);
+    for (int i = 0; i < clients; ++i) send(i);
     while (true) {
-        for (int i = 0; i < a.clients; ++i) {
+        for (int i = 0; i < clients; ++i) {
             auto& t = tasks[std::size_t(i)];
-            if (!t->isDone()) continue;
+            if (!t || !t->isDone()) continue;
             if (t->isCompleted()) {
+                ++value[std::size_t(i)];
                 log << i << ' ' << value[std::size_t(i)] << '\n';
                 log.flush();
-            } else {
-                value[std::size_t(i)] = std::max(value[std::size_t(i)], 1000);
             }
+            t.reset();
             send(i);
         }
         net::waitForProgress(0.002);

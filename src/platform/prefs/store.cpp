@@ -95,23 +95,31 @@ Opened checkLayout(sqlite3* db) {
     std::string objects;
     int rc = queryFirst(db, "SELECT count(*) FROM sqlite_schema;", objects);
     if (rc != SQLITE_OK) return fail(db, rc, "reading the schema failed");
+    // The table and the marks in the header are made in one transaction, so
+    // a kill while the store is made leaves either nothing or all of it.
+    const std::string marks = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                              "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
     if (objects == "0") {
-        rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(db,
-                              ("PRAGMA application_id = " + std::to_string(kApplicationId) +
-                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";")
-                                  .c_str(),
-                              nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(db, rc, "creating the schema failed");
+        rc = sqlite3_exec(db, ("BEGIN IMMEDIATE; " + std::string(kCreateSchema) + marks + " COMMIT;").c_str(),
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+            return fail(db, rc, "creating the schema failed");
+        }
         return Opened{db, Outcome::Ok, {}};
     }
-    std::string appId, version, table;
+    std::string appId, version, table, rows;
     if (queryFirst(db, "PRAGMA application_id;", appId) != SQLITE_OK ||
         queryFirst(db, "PRAGMA user_version;", version) != SQLITE_OK ||
         queryFirst(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs';",
                    table) != SQLITE_OK)
         return damaged(db, "the schema cannot be read");
+    // An empty table without the marks is a store whose making was cut off
+    // (as earlier versions made it in two steps): finish it.
+    if (appId == "0" && version == "0" && table + ";" == kCreateSchema &&
+        queryFirst(db, "SELECT count(*) FROM prefs;", rows) == SQLITE_OK && rows == "0") {
+        if (sqlite3_exec(db, marks.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return Opened{db, Outcome::Ok, {}};
+    }
     if (appId != std::to_string(kApplicationId) || version != std::to_string(kSchemaVersion) ||
         table + ";" != kCreateSchema)
         return damaged(db, "the file is a database of another layout");

@@ -108,6 +108,19 @@ TEST_F(PrefsRecovery, AJournalLeftBesideADamagedFileGoesWithIt) {
     EXPECT_TRUE(readAll(aside[0].string() + "-wal") == std::string(4096, 'w'));
 }
 
+// A kill between making the table and marking the file left this behind.
+TEST_F(PrefsRecovery, AStoreWhoseMakingWasCutOffIsFinishedNotSetAside) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    expectFreshWorkingStore(file);
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(logged, "");
+}
+
 TEST_F(PrefsRecovery, ASecondDamageTheSameSecondGetsItsOwnName) {
     writeAll(file, std::string(4096, 'g'));
     Store::open(file);
