@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs every fuzz target of fuzz/ (see fuzz/README.md):
 #   tools/fuzz.sh [RUNS] [TARGET...]     (default 10000000 runs, every target)
+#   FUZZ_SECONDS=N tools/fuzz.sh ...      (each target also stops after N seconds)
 # Each target starts from its seeds in fuzz/corpus/<name> and keeps what it
 # finds in build/fuzz/corpus/<name>; a crash, a hang (10 s) or a sanitizer
 # report stops it and leaves the input as build/fuzz/crash-<name>-*.
@@ -16,7 +17,7 @@ cmake --build build/fuzz -j"$(nproc)" --target fuzz_targets >/dev/null
 for t in $TARGETS; do
     mkdir -p "build/fuzz/corpus/$t"
     (cd build/fuzz && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        "fuzz/fuzz_$t" -runs="$RUNS" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
+        "fuzz/fuzz_$t" -runs="$RUNS" -max_total_time="${FUZZ_SECONDS:-0}" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
         -artifact_prefix="crash-$t-" "corpus/$t" "../../fuzz/corpus/$t" >"$t.log" 2>&1) &
 done
 status=0
