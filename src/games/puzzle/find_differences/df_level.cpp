@@ -15,7 +15,8 @@ bool pair(const std::string& text, Vec2& out) {
     auto a = puzzle::parseDecimal(parts[0]), b = puzzle::parseDecimal(parts[1]);
     if (!a || !b) return false;
     out = {float(*a), float(*b)};
-    return true;
+    // A number beyond a float would become infinity: no place on a photo.
+    return std::isfinite(out.x) && std::isfinite(out.y);
 }
 }  // namespace
 

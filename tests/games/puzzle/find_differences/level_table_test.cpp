@@ -56,6 +56,7 @@ TEST(DFRow, RejectsMalformedRowsWithAReason) {
         "DFC0_LVL_-110_10_com_60_60_spots_1_2_com_30_30",    // two spots
         std::string("DFC0_LVL_-110_10_com_60_60") + good + "_spots_5_5_com_30_30",  // four
         std::string("DFC0_LVL_-110_10_com_60_60") + good + "_spots_",               // empty spot
+        "DFC0_LVL_-110_10_com_60_2" + std::string(60, '9') + good,                  // beyond a float
     };
     for (const std::string& row : rows) {
         auto r = df::parseLevelRow(row, 0);
