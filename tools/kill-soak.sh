@@ -9,19 +9,10 @@
 set -eu
 cd "$(dirname "$0")/.."
 TRIALS=${1:-10000}
-export CCACHE_BASEDIR="$PWD"
-cmake --preset release >/dev/null
-cmake --build build/release -j"$(nproc)" --target ostrel-server kill_soak ostrel >/dev/null
-BIN=build/release
-WORK=$(mktemp -d)
-PID=
-cleanup() { [ -n "$PID" ] && kill "$PID" 2>/dev/null; wait 2>/dev/null; rm -rf "$WORK"; }
-trap cleanup EXIT INT TERM
+TARGETS="kill_soak ostrel"
+. tools/release-server.sh
 
-"$BIN/server/ostrel-server" --port 0 --data "$WORK/server" >"$WORK/server.out" 2>&1 &
-PID=$!
-for _ in $(seq 50); do grep -q "listening on" "$WORK/server.out" && break; sleep 0.1; done
-URL="http://$(sed -n 's/^listening on //p' "$WORK/server.out")"
+start_server fresh
 "$BIN/bench/prefs/kill_soak" --server "$URL" --dir "$WORK/soak" --trials "$TRIALS"
 
 # Damaged stores at start.

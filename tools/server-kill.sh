@@ -9,28 +9,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 ROUNDS=${1:-20}
-export CCACHE_BASEDIR="$PWD"
-cmake --preset release >/dev/null
-cmake --build build/release -j"$(nproc)" --target ostrel-server server_load >/dev/null
-BIN=build/release
-WORK=$(mktemp -d)
-PID=
-LOAD=
-cleanup() {
-    [ -n "$LOAD" ] && kill "$LOAD" 2>/dev/null
-    [ -n "$PID" ] && kill "$PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT INT TERM
-
-start_server() {
-    : >"$WORK/server.out"
-    "$BIN/server/ostrel-server" --port 0 --data "$WORK/data" >"$WORK/server.out" 2>&1 &
-    PID=$!
-    for _ in $(seq 100); do grep -q "listening on" "$WORK/server.out" && break; sleep 0.05; done
-    URL="http://$(sed -n 's/^listening on //p' "$WORK/server.out")"
-}
+TARGETS=server_load
+. tools/release-server.sh
 
 failed=0
 for round in $(seq "$ROUNDS"); do
@@ -45,8 +25,6 @@ for round in $(seq "$ROUNDS"); do
     LOAD=
     start_server
     "$BIN/bench/server/server_load" verify --server "$URL" --log "$WORK/acks" || failed=1
-    kill "$PID"
-    wait "$PID" 2>/dev/null || true
-    PID=
+    stop_server
 done
 [ $failed -eq 0 ] && echo "server kill: $ROUNDS kills under load, no acknowledged write lost" || { echo "server kill: writes LOST"; exit 1; }

@@ -11,30 +11,17 @@
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_UPLOAD=${1:-60}
-export CCACHE_BASEDIR="$PWD"
-cmake --preset release >/dev/null
-cmake --build build/release -j"$(nproc)" --target ostrel-server server_load >/dev/null
-BIN=build/release
-WORK=$(mktemp -d)
-PID=
-cleanup() { [ -n "$PID" ] && kill "$PID" 2>/dev/null; wait 2>/dev/null; rm -rf "$WORK"; }
-trap cleanup EXIT INT TERM
+TARGETS=server_load
+. tools/release-server.sh
 
-start_server() {
-    [ -n "$PID" ] && kill "$PID" && wait "$PID" 2>/dev/null || true
-    rm -rf "$WORK/data"
-    "$BIN/server/ostrel-server" --port 0 --data "$WORK/data" >"$WORK/server.out" 2>&1 &
-    PID=$!
-    for _ in $(seq 50); do grep -q "listening on" "$WORK/server.out" && break; sleep 0.1; done
-    URL="http://$(sed -n 's/^listening on //p' "$WORK/server.out")"
-}
-
-start_server
+start_server fresh
 "$BIN/bench/server/server_load" reads --server "$URL" --clients 50 --seconds 10
 "$BIN/bench/server/server_load" uploads --server "$URL" --clients 50 --seconds "$SECONDS_UPLOAD" --charts 1 2>/dev/null
-start_server
+stop_server
+start_server fresh
 "$BIN/bench/server/server_load" uploads --server "$URL" --clients 50 --seconds "$SECONDS_UPLOAD" --charts 7 2>/dev/null
-start_server
+stop_server
+start_server fresh
 "$BIN/bench/server/server_load" burst --server "$URL" --players 16 2>/dev/null
 
 # Slow clients: each sends a request line and then nothing more.
