@@ -15,8 +15,10 @@ bool pair(const std::string& text, Vec2& out) {
     auto a = puzzle::parseDecimal(parts[0]), b = puzzle::parseDecimal(parts[1]);
     if (!a || !b) return false;
     out = {float(*a), float(*b)};
-    // A number beyond a float would become infinity: no place on a photo.
-    return std::isfinite(out.x) && std::isfinite(out.y);
+    // Photo frames are a few hundred units across; a number far beyond that
+    // (or beyond a float, which would become infinity) places nothing.
+    constexpr float kFar = 1e6f;
+    return std::fabs(out.x) <= kFar && std::fabs(out.y) <= kFar;
 }
 }  // namespace
 

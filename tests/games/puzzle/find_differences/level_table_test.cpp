@@ -57,6 +57,7 @@ TEST(DFRow, RejectsMalformedRowsWithAReason) {
         std::string("DFC0_LVL_-110_10_com_60_60") + good + "_spots_5_5_com_30_30",  // four
         std::string("DFC0_LVL_-110_10_com_60_60") + good + "_spots_",               // empty spot
         "DFC0_LVL_-110_10_com_60_2" + std::string(60, '9') + good,                  // beyond a float
+        "DFC0_LVL_-110_" + std::string(20, '5') + "_com_60_60" + good,              // far off any photo
     };
     for (const std::string& row : rows) {
         auto r = df::parseLevelRow(row, 0);
