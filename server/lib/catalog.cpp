@@ -126,6 +126,8 @@ Catalog Catalog::load(const fs::path& dir) {
         if (auto spots = parseDifferenceRow(row, name)) c.differences[name] = *spots;
     }
     c.faceMashupLevels = readLines(dir / "puzzle" / "face_mashup.txt");
+    c.puzzleWindows = readPuzzleWindows(dir / "puzzle" / "eyes_noses_lips.txt", c.memberNames);
+    c.nameTagStages = readNameTagStages(dir / "puzzle" / "name_tag.txt");
 
     // Storage folders of numbered photos: bucket/<Folder>.tsv, one set a line
     // "prefix <TAB> first <TAB> last <TAB> suffix <TAB> width <TAB> height".

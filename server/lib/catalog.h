@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "server/lib/puzzle_tables.h"
+
 namespace ostrel::server {
 
 struct Webtoon {
@@ -45,6 +47,8 @@ struct Catalog {
     std::map<std::string, std::vector<Spot>> differences;  // "DFC3" -> spots
     std::vector<std::string> faceMashupLevels;             // "a_1-b_2"
     std::vector<PhotoSet> photoSets;                        // one folder's sets after another
+    std::map<int, PuzzleWindow> puzzleWindows;               // Eyes, Noses, Lips: photo number -> window
+    std::map<int, std::vector<NameTagCover>> nameTagStages;  // Name Tag: stage -> covers
 
     // Reads the lists under `contentDir` (the app's content folder). Missing
     // files leave their part empty.

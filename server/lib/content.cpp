@@ -10,6 +10,7 @@
 #include "server/lib/hash.h"
 #include "server/lib/paths.h"
 #include "server/lib/placeholders.h"
+#include "server/lib/portrait_photos.h"
 
 namespace ostrel::server {
 namespace fs = std::filesystem;
@@ -163,7 +164,25 @@ std::string drawMashupFace(const Catalog&, const std::string& key, const std::st
     return placeholderJpeg(key, 512, 512, f.substr(0, 1));
 }
 
+// Eyes, Noses, Lips photos and Name Tag group photos: the members'
+// portraits placed by the level tables' windows and covers.
+bool holdsPuzzlePhoto(const Catalog&, const std::string& f) { return bool(inRange(numberIn(f, "pz", ".jpg"), 2, 143)); }
+std::string drawPuzzlePhoto(const Catalog& c, const std::string& key, const std::string& f) {
+    int photo = *numberIn(f, "pz", ".jpg");
+    auto it = c.puzzleWindows.find(photo);
+    return puzzlePhotoJpeg(key, it == c.puzzleWindows.end() ? nullptr : &it->second, photo % Catalog::kMemberCount);
+}
+
+bool holdsGroupPhoto(const Catalog&, const std::string& f) { return bool(inRange(numberIn(f, "nt", ".jpg"), 0, 20)); }
+std::string drawGroupPhoto(const Catalog& c, const std::string& key, const std::string& f) {
+    auto it = c.nameTagStages.find(*numberIn(f, "nt", ".jpg"));
+    static const std::vector<NameTagCover> none;
+    return nameTagPhotoJpeg(key, it == c.nameTagStages.end() ? none : it->second);
+}
+
 const DrawnFolder kDrawnFolders[] = {
+    {"Puzzles", holdsPuzzlePhoto, drawPuzzlePhoto},
+    {"NameTag", holdsGroupPhoto, drawGroupPhoto},
     {"FeelTheBeat", holdsRhythmSong, drawRhythmSong},
     {"Differences", holdsDifferencePhoto, drawDifferencePhoto},
     {"FaceMashup", holdsMashupFace, drawMashupFace},

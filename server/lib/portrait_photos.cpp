@@ -1,0 +1,103 @@
+#include "server/lib/portrait_photos.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <assetgen/portrait.h>
+
+#include "server/lib/hash.h"
+
+namespace ostrel::server {
+namespace {
+
+using assetgen::Feature;
+
+std::string jpeg(const assetgen::Image& img) {
+    auto bytes = assetgen::encodeJpeg(img, 90);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+Feature featureNamed(const std::string& f, bool rightEye) {
+    if (f == "eyes") return Feature::Eyes;
+    if (f == "eye") return rightEye ? Feature::RightEye : Feature::LeftEye;
+    if (f == "nose") return Feature::Nose;
+    if (f == "lips") return Feature::Lips;
+    return Feature::Face;
+}
+
+// A rectangle turned by 180 degrees is the same rectangle: the head takes
+// the nearer upright tilt.
+double uprightTilt(double angle) {
+    double a = std::fmod(angle, 180.0);
+    if (a < 0) a += 180;
+    return a > 90 ? a - 180 : a;
+}
+
+}  // namespace
+
+std::string puzzlePhotoJpeg(const std::string& name, const PuzzleWindow* window, int fallbackMember) {
+    const uint32_t h = fnv1a(name);
+    assetgen::Pose pose;
+    pose.turn = float(int(h % 9) - 4) / 10.f;  // -0.4 .. 0.4
+    pose.smile = float((h >> 8) % 10) / 10.f;
+    if (!window) {
+        pose.turn = 0;
+        pose.tilt = float(int((h >> 4) % 21) - 10);
+        return jpeg(assetgen::portrait(fallbackMember, pose, assetgen::Crop::Head, kPuzzlePhotoW, kPuzzlePhotoH));
+    }
+    const double ppu = kPuzzlePhotoW / kPuzzleFrameW;
+    pose.tilt = float(uprightTilt(window->angle));
+    float cx = float((window->x + kPuzzleFrameW / 2) * ppu), cy = float((kPuzzleFrameH / 2 - window->y) * ppu);
+    assetgen::Figure fig{assetgen::memberLook(window->member), pose, {}};
+    fig.at = assetgen::placeFeature(pose, featureNamed(window->feature, (h >> 12) % 2 == 1), cx, cy,
+                                    float(window->w * ppu), float(window->h * ppu));
+    return jpeg(assetgen::scene(name, kPuzzlePhotoW, kPuzzlePhotoH, {fig}));
+}
+
+std::string nameTagPhotoJpeg(const std::string& name, const std::vector<NameTagCover>& covers) {
+    const double ppu = kNameTagPhotoW / kNameTagFrameW;
+    const uint32_t h = fnv1a(name);
+    std::vector<assetgen::Figure> figures;
+    bool present[7] = {};
+    double meanW = 0, meanY = 0;
+    for (const auto& c : covers) {
+        assetgen::Pose pose;
+        pose.tilt = float(int((h >> (figures.size() * 3)) % 13) - 6);
+        pose.smile = 0.7f;
+        float cx = float((c.x + kNameTagFrameW / 2) * ppu), cy = float((kNameTagFrameH / 2 - c.y) * ppu);
+        // The face fills the cover; hair and clothes show round it.
+        assetgen::Figure fig{assetgen::memberLook(c.member), pose, {}};
+        fig.at = assetgen::placeFeature(pose, Feature::Face, cx, cy, float(c.w * ppu * 0.92), float(c.h * ppu * 0.92));
+        figures.push_back(fig);
+        if (c.member >= 0 && c.member < 7) present[c.member] = true;
+        meanW += c.w / covers.size();
+        meanY += c.y / covers.size();
+    }
+    // Up to two others stand in the gaps, a little behind and higher.
+    std::vector<double> taken;
+    for (const auto& c : covers) taken.push_back(c.x);
+    int next = int(h % 7);
+    int extras = 0;
+    for (double x = -kNameTagFrameW / 2 + meanW * 0.5; meanW > 0 && extras < 2 && x < kNameTagFrameW / 2 - meanW * 0.3;
+         x += meanW * 0.25) {
+        bool clear = std::all_of(taken.begin(), taken.end(), [&](double t) { return std::abs(t - x) > meanW * 1.05; });
+        if (!clear) continue;
+        while (present[next % 7]) ++next;
+        present[next % 7] = true;
+        taken.push_back(x);
+        ++extras;
+        assetgen::Pose pose;
+        pose.tilt = float(int((h >> (7 + extras)) % 11) - 5);
+        pose.smile = 0.8f;
+        float cx = float((x + kNameTagFrameW / 2) * ppu), cy = float((kNameTagFrameH / 2 - meanY - meanW * 0.2) * ppu);
+        assetgen::Figure fig{assetgen::memberLook(next % 7), pose, {}};
+        fig.at = assetgen::placeFeature(pose, Feature::Face, cx, cy, float(meanW * ppu * 0.8), float(meanW * ppu));
+        figures.push_back(fig);
+    }
+    // Back to front: whoever stands higher in the picture is further back.
+    std::stable_sort(figures.begin(), figures.end(),
+                     [](const assetgen::Figure& a, const assetgen::Figure& b) { return a.at.cy < b.at.cy; });
+    return jpeg(assetgen::scene(name, kNameTagPhotoW, kNameTagPhotoH, figures));
+}
+
+}  // namespace ostrel::server
