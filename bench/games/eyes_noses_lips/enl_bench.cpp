@@ -83,22 +83,22 @@ void BM_EyesNosesLipsPlayDrawn(benchmark::State& state) {
             for (; since < 120 * 5; ++since) {
                 if (since == 120)
                     for (int k = 0; k < 7; ++k)
-                        if (game->_Mems[size_t(k)] != game->theCorrect) {
+                        if (game->mems[size_t(k)] != game->theCorrect) {
                             game->UserAnswer(k);
                             break;
                         }
                 if (since == 180) main->ClickHelpWider();
                 if (since == 240)
                     for (int k = 0; k < 7; ++k)
-                        if (game->_Mems[size_t(k)] == game->theCorrect) game->UserAnswer(k);
-                bool shown = main->_ALevelReady;
+                        if (game->mems[size_t(k)] == game->theCorrect) game->UserAnswer(k);
+                bool shown = main->aLevelReady;
                 long before = bench::heapAllocations();
                 World::get().step(kFrame);
                 long n = bench::heapAllocations() - before;
                 ++frames;
                 // Frames of a level on screen, not the taps' own frames (their
                 // tweens and sounds start there) nor the next level's loading.
-                if (shown && main->_ALevelReady && since != 120 && since != 180 && since != 240) {
+                if (shown && main->aLevelReady && since != 120 && since != 180 && since != 240) {
                     ++onScreen;
                     allocs += n;
                     if (n > 0) ++allocating;

@@ -19,13 +19,13 @@ void ENL_Main::awake() {
 
 void ENL_Main::start() {
     CalculateSizes();
-    if (_PriceRemove) _PriceRemove->text = std::to_string(_CostRemove);
-    if (_PriceWide) _PriceWide->text = std::to_string(_CostWider);
+    if (priceRemove) priceRemove->text = std::to_string(costRemove);
+    if (priceWide) priceWide->text = std::to_string(costWider);
     if (FlowerManager* w = flow.wallet.get()) w->CheckCollect();
-    ENL_Play* p = _Play.get();
-    if (p) p->_Mems.assign(tempSave::_Members.begin(), tempSave::_Members.end());
-    int levels = p ? int(std::min(p->_ListMap.size(), p->_ListAnswer.size())) : 0;
-    if (!flow.open(MyUtils::_PRKeyEyesNoseLips, levels)) return;
+    ENL_Play* p = enlPlay.get();
+    if (p) p->mems.assign(tempSave::members.begin(), tempSave::members.end());
+    int levels = p ? int(std::min(p->listMap.size(), p->listAnswer.size())) : 0;
+    if (!flow.open(MyUtils::prKeyEyesNoseLips, levels)) return;
     if (levels == 0) {
         puzzle::reportBadRow("Eyes, Noses, Lips", 0, "", "the level table is missing");
         return;
@@ -39,21 +39,21 @@ void ENL_Main::CalculateSizes() {
     Vec2 screen = render::Display::canvasSize();
     if (screen.x <= 0 || screen.y <= 0) return;
     const float w = screen.x, h = screen.y, photoH = w * 9 / 16;
-    if (GameObject* c = _PContainer.get()) ui::rectOf(c)->setSize({w, photoH});
-    if (GameObject* q = _QContainer.get()) ui::rectOf(q)->setSize({w, h - photoH - 90}).setPosition({0, -80 - photoH});
+    if (GameObject* c = pContainer.get()) ui::rectOf(c)->setSize({w, photoH});
+    if (GameObject* q = qContainer.get()) ui::rectOf(q)->setSize({w, h - photoH - 90}).setPosition({0, -80 - photoH});
 }
 
 void ENL_Main::CheckCurrentStage(bool andLoadNextLevel) {
-    _ALevelReady = false;
+    aLevelReady = false;
     auto next = flow.checkStage(andLoadNextLevel);
     myProgress = flow.currentStage;
     if (next != puzzle::LevelFlow::Next::Load || !flow.beginLevel()) return;
-    if (ENL_Play* p = _Play.get()) p->LoadLevel(flow.currentStage);
+    if (ENL_Play* p = enlPlay.get()) p->LoadLevel(flow.currentStage);
 }
 
 void ENL_Main::levelIsReady() {
-    _ALevelReady = true;
-    if (_LvlText) _LvlText->text = "Level " + std::to_string(puzzle::levelLabel(flow.currentStage));
+    aLevelReady = true;
+    if (lvlText) lvlText->text = "Level " + std::to_string(puzzle::levelLabel(flow.currentStage));
     flow.showPanel(flow.playArea.get());
     flow.showLoading(false);
     flow.levelReady();
@@ -79,20 +79,20 @@ void ENL_Main::rightName() {
 }
 
 void ENL_Main::optionsLeft(int remain) {
-    if (GameObject* b = _BTNHelpRemove.get()) b->setActive(remain > 1);
+    if (GameObject* b = btnHelpRemove.get()) b->setActive(remain > 1);
 }
 
 // The helps are sold only while names are taken: never during the loading
 // or the reveal, when there is nothing left to help with.
 void ENL_Main::ClickHelpRemove() {
-    ENL_Play* p = _Play.get();
+    ENL_Play* p = enlPlay.get();
     bool useful = p && p->canTap && p->remainOp > 1;
-    if (flow.payForHelp(0, _CostRemove, useful)) p->RemoveOneWrong();
+    if (flow.payForHelp(0, costRemove, useful)) p->RemoveOneWrong();
 }
 
 void ENL_Main::ClickHelpWider() {
-    ENL_Play* p = _Play.get();
-    if (flow.payForHelp(0, _CostWider, p && p->canTap)) p->MakeWider();
+    ENL_Play* p = enlPlay.get();
+    if (flow.payForHelp(0, costWider, p && p->canTap)) p->MakeWider();
 }
 
 void ENL_Main::ClickQuit() { MyUtils::toAScene("Home"); }
@@ -106,7 +106,7 @@ void ENL_Main::ConfirmReplay(int buttonIndex) { flow.resetIfYes(buttonIndex); }
 // nothing.
 void ENL_Main::MakeResumeFromNoLife() {
     if (flow.state != LevelState::WaitingForLives) return;
-    if (_ALevelReady) {
+    if (aLevelReady) {
         flow.showPanel(flow.playArea.get());
         flow.state = LevelState::Playing;
         return;
@@ -115,9 +115,9 @@ void ENL_Main::MakeResumeFromNoLife() {
 }
 
 void ENL_Main::play(int clip) {
-    audio::AudioSource* s = _Sound.get();
-    if (!s || clip < 0 || clip >= int(_Clips.size()) || !_Clips[size_t(clip)]) return;
-    s->playOneShot(_Clips[size_t(clip)]);
+    audio::AudioSource* s = sound.get();
+    if (!s || clip < 0 || clip >= int(clips.size()) || !clips[size_t(clip)]) return;
+    s->playOneShot(clips[size_t(clip)]);
 }
 
 }  // namespace ostrel

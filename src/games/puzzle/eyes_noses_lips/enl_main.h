@@ -24,21 +24,21 @@ class ENL_Play;
 
 class ENL_Main : public Behaviour<ENL_Main, "ENL_Main"> {
 public:
-    static constexpr int _CostRemove = 15;
-    static constexpr int _CostWider = 20;
+    static constexpr int costRemove = 15;
+    static constexpr int costWider = 20;
     static constexpr float kRevealSeconds = 3;
 
     puzzle::LevelFlow flow;  // no pre-game panel: the level loads at once
     int myProgress = 0;
-    bool _ALevelReady = false;  // a level is on screen
+    bool aLevelReady = false;  // a level is on screen
 
     // Scene-set.
-    Ref<ENL_Play> _Play;
-    Ref<GameObject> _BTNHelpRemove, _BTNHelpWider;
-    Ref<ui::Text> _PriceRemove, _PriceWide, _LvlText;
-    Ref<GameObject> _PContainer, _QContainer;
-    Ref<audio::AudioSource> _Sound;
-    std::vector<std::shared_ptr<audio::Clip>> _Clips;  // 0 wrong name, 1 solved
+    Ref<ENL_Play> enlPlay;
+    Ref<GameObject> btnHelpRemove, btnHelpWider;
+    Ref<ui::Text> priceRemove, priceWide, lvlText;
+    Ref<GameObject> pContainer, qContainer;
+    Ref<audio::AudioSource> sound;
+    std::vector<std::shared_ptr<audio::Clip>> clips;  // 0 wrong name, 1 solved
 
     void awake() override;
     void start() override;
@@ -62,9 +62,9 @@ public:
     void fields(F& f) {
         flow.fields(f);
         f.field("myProgress", myProgress);
-        f.field("_ALevelReady", _ALevelReady);
-        f.refs(_Play, _BTNHelpRemove, _BTNHelpWider, _PriceRemove, _PriceWide, _LvlText, _PContainer, _QContainer,
-               _Sound);
+        f.field("_ALevelReady", aLevelReady);
+        f.refs(enlPlay, btnHelpRemove, btnHelpWider, priceRemove, priceWide, lvlText, pContainer, qContainer,
+               sound);
     }
 
 private:

@@ -22,8 +22,8 @@ const puzzle::ErrorDialogText kConnectionError{"Connection Error", "Fail to load
 std::string ENL_Play::cacheFileOf(const std::string& photo) { return MyUtils::NameOfCacheFolder() + photo + ".jpg"; }
 
 void ENL_Play::LoadLevel(int level) {
-    ENL_Main* main = _Main.get();
-    if (!main || level < 0 || level >= int(_ListMap.size()) || level >= int(_ListAnswer.size())) return;
+    ENL_Main* main = enlMain.get();
+    if (!main || level < 0 || level >= int(listMap.size()) || level >= int(listAnswer.size())) return;
     // The first time: the bucket folder and the cache folder.
     if (!prepared_) {
         prepared_ = true;
@@ -32,19 +32,19 @@ void ENL_Play::LoadLevel(int level) {
         fs::create_directories(MyUtils::NameOfCacheFolder(), ec);
         if (ec) log::warn("Eyes, Noses, Lips: cannot create the cache folder: " + ec.message());
     }
-    enl::RowResult r = enl::parseWindowRow(_ListMap[size_t(level)]);
+    enl::RowResult r = enl::parseWindowRow(listMap[size_t(level)]);
     if (!r.row) {
-        puzzle::reportBadRow("Eyes, Noses, Lips", level, _ListMap[size_t(level)], r.why);
+        puzzle::reportBadRow("Eyes, Noses, Lips", level, listMap[size_t(level)], r.why);
         return;
     }
     row_ = *r.row;
     currentLevel = level;
     canTap = false;
-    theCorrect = _ListAnswer[size_t(level)];
+    theCorrect = listAnswer[size_t(level)];
     thePhotoName = row_.photo;
-    for (auto& o : _Opts)
+    for (auto& o : opts)
         if (GameObject* b = o.get()) b->setActive(true);
-    remainOp = int(_Opts.size());
+    remainOp = int(opts.size());
     main->optionsLeft(remainOp);
     // The window where the row has it; no photo in it until one is read.
     if (GameObject* w = theWindow.get()) {
@@ -61,7 +61,7 @@ void ENL_Play::LoadLevel(int level) {
 // temporary name and takes the cache file's name only when it is whole, so
 // a broken download never passes for a cached photo.
 Task ENL_Play::fetchPhoto(enl::WindowRow row, bool download) {
-    if (ENL_Main* main = _Main.get()) main->flow.showLoading(true);
+    if (ENL_Main* main = enlMain.get()) main->flow.showLoading(true);
     const std::string cacheFile = cacheFileOf(row.photo);
     if (download) {
         storage::Reference file = bucket_.child(enl::photoFileName(row));
@@ -89,28 +89,28 @@ Task ENL_Play::fetchPhoto(enl::WindowRow row, bool download) {
         p->gameObject().setActive(true);
     }
     canTap = true;
-    if (ENL_Main* main = _Main.get()) main->levelIsReady();
+    if (ENL_Main* main = enlMain.get()) main->levelIsReady();
 }
 
 void ENL_Play::failed(const std::string& why) {
     log::warn("Eyes, Noses, Lips: " + why);
-    if (ENL_Main* main = _Main.get()) main->flow.downloadFailed(*this, kConnectionError, &ENL_Play::ErrorWhenDownload);
+    if (ENL_Main* main = enlMain.get()) main->flow.downloadFailed(*this, kConnectionError, &ENL_Play::ErrorWhenDownload);
 }
 
 // "Try again" downloads the photo again, also when it was the cached copy
 // that did not read.
 void ENL_Play::ErrorWhenDownload(int buttonIndex) {
-    ENL_Main* main = _Main.get();
+    ENL_Main* main = enlMain.get();
     if (!main || !main->flow.retryAfterError(buttonIndex)) return;
     main->flow.fetch(*main, fetchPhoto(row_, true));
 }
 
 void ENL_Play::UserAnswer(int picked) {
-    if (!canTap || picked < 0 || picked >= int(_Opts.size()) || picked >= int(_Mems.size())) return;
-    GameObject* button = _Opts[size_t(picked)].get();
+    if (!canTap || picked < 0 || picked >= int(opts.size()) || picked >= int(mems.size())) return;
+    GameObject* button = opts[size_t(picked)].get();
     if (button && !button->activeSelf()) return;
-    ENL_Main* main = _Main.get();
-    if (_Mems[size_t(picked)] == theCorrect) {
+    ENL_Main* main = enlMain.get();
+    if (mems[size_t(picked)] == theCorrect) {
         canTap = false;
         reveal();
         if (main) main->rightName();
@@ -138,18 +138,18 @@ void ENL_Play::reveal() {
 }
 
 void ENL_Play::hideOption(int k) {
-    if (GameObject* b = _Opts[size_t(k)].get()) b->setActive(false);
+    if (GameObject* b = opts[size_t(k)].get()) b->setActive(false);
     --remainOp;
-    if (ENL_Main* main = _Main.get()) main->optionsLeft(remainOp);
+    if (ENL_Main* main = enlMain.get()) main->optionsLeft(remainOp);
 }
 
 void ENL_Play::RemoveOneWrong() {
-    std::vector<int> order = RandomizeGlobal::CreatAnSimpleIntArray(int(_Opts.size()));
+    std::vector<int> order = RandomizeGlobal::CreatAnSimpleIntArray(int(opts.size()));
     RandomizeGlobal::ShuffleInt(order);
     for (int k : order) {
-        GameObject* b = _Opts[size_t(k)].get();
-        if (!b || !b->activeSelf() || k >= int(_Mems.size()) || _Mems[size_t(k)] == theCorrect) continue;
-        if (_Sound && _HelpClip) _Sound->playOneShot(_HelpClip);
+        GameObject* b = opts[size_t(k)].get();
+        if (!b || !b->activeSelf() || k >= int(mems.size()) || mems[size_t(k)] == theCorrect) continue;
+        if (sound && helpClip) sound->playOneShot(helpClip);
         hideOption(k);
         return;
     }
@@ -158,7 +158,7 @@ void ENL_Play::RemoveOneWrong() {
 void ENL_Play::MakeWider() {
     GameObject* w = theWindow.get();
     if (!w) return;
-    if (_Sound && _HelpClip) _Sound->playOneShot(_HelpClip);
+    if (sound && helpClip) sound->playOneShot(helpClip);
     ui::RectTransform* rt = ui::rectOf(w);
     rt->setSize(rt->size() * kWiderFactor);
 }

@@ -22,14 +22,14 @@ public:
     static constexpr float kMoveSeconds = 2, kGrowSeconds = 2.8f;
     static constexpr float kWiderFactor = 1.5f;
 
-    std::vector<std::string> _ListMap, _ListAnswer;  // row n for level n (content)
-    std::vector<std::string> _Mems;                  // the roster; ENL_Main sets it at start
-    std::vector<Ref<GameObject>> _Opts;              // name button i for roster name i
+    std::vector<std::string> listMap, listAnswer;  // row n for level n (content)
+    std::vector<std::string> mems;                  // the roster; ENL_Main sets it at start
+    std::vector<Ref<GameObject>> opts;              // name button i for roster name i
     Ref<GameObject> theWindow;                       // the window's rectangle (a turned mask)
     Ref<ui::Image> thePhoto;                         // inside the window
-    Ref<ENL_Main> _Main;
-    Ref<audio::AudioSource> _Sound;
-    std::shared_ptr<audio::Clip> _HelpClip;
+    Ref<ENL_Main> enlMain;
+    Ref<audio::AudioSource> sound;
+    std::shared_ptr<audio::Clip> helpClip;
 
     std::string theCorrect;
     int remainOp = 0;
@@ -56,7 +56,7 @@ public:
         f.field("canTap", canTap);
         f.field("currentLevel", currentLevel);
         f.field("thePhotoName", thePhotoName);
-        f.refs(_Opts, theWindow, thePhoto, _Main, _Sound);
+        f.refs(opts, theWindow, thePhoto, enlMain, sound);
     }
 
 private:

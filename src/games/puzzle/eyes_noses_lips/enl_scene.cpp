@@ -33,7 +33,7 @@ void makeHeader(GameObject* play, ENL_Main* main) {
     rectOf(pill)->setAnchor({0, 1}).setPivot({0, 1}).setPosition({24, -10});
     GameObject* lvl = ui::makeText(pill, "_LvlText", "Level 1", ui::TextStyle::Heading, {200, 56});
     ui::boldLabel(lvl, p.text);
-    main->_LvlText = lvl->get<ui::Text>();
+    main->lvlText = lvl->get<ui::Text>();
     GameObject* ask = ui::makeText(play, "Question", l10n::translate("ENL_WhoIsIt"), ui::TextStyle::Body, {440, 64},
                                    ui::TextAnchor::MiddleRight);
     ui::boldLabel(ask, p.textMuted);
@@ -49,7 +49,7 @@ void makePhotoFrame(GameObject* play, ENL_Main* main, ENL_Play* game) {
     auto* back = frame->add<ui::Image>();
     back->color = p.text;
     frame->add<ui::Mask>();
-    main->_PContainer = frame;
+    main->pContainer = frame;
     // Faint question marks on the cover.
     for (int i = 0; i < 6; ++i) {
         GameObject* q = ui::makeText(frame, "Mark", "?", ui::TextStyle::Title, {120, 120});
@@ -81,11 +81,11 @@ void makePhotoFrame(GameObject* play, ENL_Main* main, ENL_Play* game) {
 void makeNames(GameObject* play, ENL_Main* main, ENL_Play* game) {
     GameObject* names = GameObject::create("_QContainer", play);
     rectOf(names)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({0, -(kPhotoTop + 405 + 24)}).setSize({720, 470});
-    main->_QContainer = names;
+    main->qContainer = names;
     Ref<ENL_Play> self(game);
-    const int count = int(tempSave::_Members.size());
+    const int count = int(tempSave::members.size());
     for (int k = 0; k < count; ++k) {
-        GameObject* b = ui::makeButton(names, "UserAnswer(" + std::to_string(k) + ")", tempSave::_Members[size_t(k)],
+        GameObject* b = ui::makeButton(names, "UserAnswer(" + std::to_string(k) + ")", tempSave::members[size_t(k)],
                                        [self, k] {
                                            if (self) self->UserAnswer(k);
                                        },
@@ -93,7 +93,7 @@ void makeNames(GameObject* play, ENL_Main* main, ENL_Play* game) {
         int row = k / 2, col = k % 2;
         float x = (k == count - 1 && count % 2 == 1) ? 0 : (col == 0 ? -170.f : 170.f);
         rectOf(b)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({x, -row * 108.f});
-        game->_Opts.push_back(b);
+        game->opts.push_back(b);
     }
 }
 
@@ -120,20 +120,20 @@ void makeBottomBar(GameObject* play, ENL_Main* main) {
     Ref<ENL_Main> self(main);
     GameObject* bar = GameObject::create("BottomBar", play);
     rectOf(bar)->setAnchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).setSizeDelta({0, 110}).setPosition({0, 24});
-    GameObject* remove = makeHelp(bar, "ClickHelpRemove()", l10n::translate("ENL_HelpRemove"), ENL_Main::_CostRemove,
+    GameObject* remove = makeHelp(bar, "ClickHelpRemove()", l10n::translate("ENL_HelpRemove"), ENL_Main::costRemove,
                                   [self] {
                                       if (self) self->ClickHelpRemove();
                                   },
-                                  main->_PriceRemove);
+                                  main->priceRemove);
     rectOf(remove)->setPosition({-226, 0});
-    main->_BTNHelpRemove = remove;
-    GameObject* wider = makeHelp(bar, "ClickHelpWider()", l10n::translate("ENL_HelpWider"), ENL_Main::_CostWider,
+    main->btnHelpRemove = remove;
+    GameObject* wider = makeHelp(bar, "ClickHelpWider()", l10n::translate("ENL_HelpWider"), ENL_Main::costWider,
                                  [self] {
                                      if (self) self->ClickHelpWider();
                                  },
-                                 main->_PriceWide);
+                                 main->priceWide);
     rectOf(wider)->setPosition({32, 0});
-    main->_BTNHelpWider = wider;
+    main->btnHelpWider = wider;
     GameObject* reset = ui::makeButton(bar, "ProgressToReset()", "\u21BA", [self] {
         if (self) self->ProgressToReset();
     }, ui::ButtonStyle::Ghost, {92, 92});
@@ -152,17 +152,17 @@ void buildEyesNosesLipsScene() {
 
     GameObject* mainObj = GameObject::create("ENL_Main");
     auto* main = mainObj->add<ENL_Main>();
-    main->_Sound = mainObj->add<audio::AudioSource>();
-    main->_Clips = {Resources::load<audio::Clip>("Sounds/wrong"), Resources::load<audio::Clip>("Sounds/win")};
+    main->sound = mainObj->add<audio::AudioSource>();
+    main->clips = {Resources::load<audio::Clip>("Sounds/wrong"), Resources::load<audio::Clip>("Sounds/win")};
     GameObject* playObj = GameObject::create("ENL_Play");
     auto* game = playObj->add<ENL_Play>();
     enl::Tables tables = enl::loadTables();
-    game->_ListMap = std::move(tables.map);
-    game->_ListAnswer = std::move(tables.answers);
-    game->_Main = main;
-    game->_Sound = main->_Sound;
-    game->_HelpClip = Resources::load<audio::Clip>("Sounds/coin");
-    main->_Play = game;
+    game->listMap = std::move(tables.map);
+    game->listAnswer = std::move(tables.answers);
+    game->enlMain = main;
+    game->sound = main->sound;
+    game->helpClip = Resources::load<audio::Clip>("Sounds/coin");
+    main->enlPlay = game;
 
     puzzle::LevelTopBar top = puzzle::makeTopBar(canvas, mainObj);
     main->flow.lives = top.lives;

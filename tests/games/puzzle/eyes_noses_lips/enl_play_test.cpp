@@ -79,13 +79,13 @@ protected:
     bool playing() { return main && main->flow.state == LevelState::Playing; }
     bool errorShown() { return Dialogs::current() && Dialogs::current()->title == "Connection Error"; }
     int answerIndex() {
-        for (int k = 0; k < int(tempSave::_Members.size()); ++k)
-            if (tempSave::_Members[size_t(k)] == game->theCorrect) return k;
+        for (int k = 0; k < int(tempSave::members.size()); ++k)
+            if (tempSave::members[size_t(k)] == game->theCorrect) return k;
         return -1;
     }
     int wrongIndex(int skip = 0) {
         for (int k = 0; k < 7; ++k)
-            if (k != answerIndex() && game->_Opts[size_t(k)]->activeSelf() && skip-- == 0) return k;
+            if (k != answerIndex() && game->opts[size_t(k)]->activeSelf() && skip-- == 0) return k;
         return -1;
     }
     Vec2 windowSize() { return ui::rectOf(game->theWindow.get())->size(); }
@@ -106,7 +106,7 @@ protected:
 TEST_F(ENLPlay, AFreshInstallLoadsLevelOneIntoTheCacheAndTheCachedPhotoNeedsNoNetwork) {
     open();
     ASSERT_TRUE(until([&] { return playing(); }));
-    EXPECT_EQ(main->_LvlText->text, "Level 1");
+    EXPECT_EQ(main->lvlText->text, "Level 1");
     EXPECT_EQ(game->thePhotoName, "pz2");
     EXPECT_EQ(game->remainOp, 7);
     EXPECT_EQ(cacheFiles(), std::vector<std::string>{"pz2.jpg"});
@@ -130,7 +130,7 @@ TEST_F(ENLPlay, WrongNamesCostALifeEachAndTheLevelWaitsForLivesAsItWas) {
     EXPECT_EQ(game->remainOp, 3);
     // A name already gone costs nothing more.
     for (int k = 0; k < 7; ++k)
-        if (!game->_Opts[size_t(k)]->activeSelf()) game->UserAnswer(k);
+        if (!game->opts[size_t(k)]->activeSelf()) game->UserAnswer(k);
     EXPECT_EQ(lives->myLivesLeft, 1);
     // The last life: the play panel hides and the no-lives dialog waits.
     game->UserAnswer(wrongIndex());
@@ -142,11 +142,11 @@ TEST_F(ENLPlay, WrongNamesCostALifeEachAndTheLevelWaitsForLivesAsItWas) {
     EXPECT_TRUE(main->flow.playArea->activeSelf());
     EXPECT_TRUE(playing());
     EXPECT_EQ(game->remainOp, 2);
-    EXPECT_TRUE(main->_BTNHelpRemove->activeSelf());
+    EXPECT_TRUE(main->btnHelpRemove->activeSelf());
     // The sixth wrong name leaves only the answer: no more names to remove.
     game->UserAnswer(wrongIndex());
     EXPECT_EQ(game->remainOp, 1);
-    EXPECT_FALSE(main->_BTNHelpRemove->activeSelf());
+    EXPECT_FALSE(main->btnHelpRemove->activeSelf());
     main->ClickHelpRemove();
     EXPECT_EQ(coins(), 100);
     EXPECT_EQ(lives->myLivesLeft, 4);
@@ -162,11 +162,11 @@ TEST_F(ENLPlay, HelpsWidenAndRemoveButAreRefusedDuringTheReveal) {
     EXPECT_FLOAT_EQ(game->theWindow->transform().localRotation, 35);
     main->ClickHelpRemove();
     EXPECT_EQ(game->remainOp, 6);
-    EXPECT_TRUE(game->_Opts[size_t(answerIndex())]->activeSelf());
+    EXPECT_TRUE(game->opts[size_t(answerIndex())]->activeSelf());
     EXPECT_EQ(coins(), 100 - 20 - 20 - 15);
 
     game->UserAnswer(answerIndex());
-    EXPECT_EQ(MyUtils::getSaveInt(MyUtils::_PRKeyEyesNoseLips, 0), 1);
+    EXPECT_EQ(MyUtils::getSaveInt(MyUtils::prKeyEyesNoseLips, 0), 1);
     frames(60);
     const int lives = main->flow.lives->myLivesLeft;
     game->UserAnswer(wrongIndex());
@@ -180,7 +180,7 @@ TEST_F(ENLPlay, HelpsWidenAndRemoveButAreRefusedDuringTheReveal) {
     EXPECT_EQ(windowSize(), (Vec2{720, 405}));
     frames(4);
     ASSERT_TRUE(until([&] { return playing(); }));
-    EXPECT_EQ(main->_LvlText->text, "Level 2");
+    EXPECT_EQ(main->lvlText->text, "Level 2");
     EXPECT_EQ(game->thePhotoName, "pz5");
     EXPECT_EQ(windowSize(), (Vec2{100, 140}));
 }

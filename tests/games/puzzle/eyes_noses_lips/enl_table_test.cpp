@@ -43,7 +43,7 @@ TEST_F(ENLTable, EveryRowReadsWithinTheFrameAndNamesARosterMember) {
         EXPECT_LE(r.row->size.y, 150);
         EXPECT_GE(r.row->angle, 0);
         EXPECT_LE(r.row->angle, 358);
-        auto& roster = tempSave::_Members;
+        auto& roster = tempSave::members;
         EXPECT_NE(std::find(roster.begin(), roster.end(), t.answers[n]), roster.end()) << t.answers[n];
     }
     EXPECT_EQ(t.map[0], "pz2_-135_-40_140_60_35");
