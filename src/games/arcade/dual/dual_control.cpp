@@ -18,17 +18,6 @@ constexpr float kShake = 0.4f;          // world units
 constexpr float kViewAbove = 2;         // the view's centre stays this far above the left character
 }  // namespace
 
-const char* nameOf(DualState s) {
-    switch (s) {
-        case DualState::Loading: return "Loading";
-        case DualState::Preparing: return "Preparing";
-        case DualState::Playing: return "Playing";
-        case DualState::Pausing: return "Pausing";
-        case DualState::Over: return "Over";
-    }
-    return "?";
-}
-
 void DualControl::start() {
     physics::setGravity({0, 0});
     if (render::Camera* cam = render::Camera::main()) theCam = &cam->gameObject();

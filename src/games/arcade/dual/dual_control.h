@@ -19,8 +19,7 @@
 
 namespace ostrel {
 
-enum class DualState : int32_t { Loading = 0, Preparing = 1, Playing = 2, Pausing = 3, Over = 4 };
-const char* nameOf(DualState s);
+using DualState = arcade::PreparingState;
 
 class DualSpawn;
 
@@ -28,7 +27,7 @@ class DualControl : public Behaviour<DualControl, "DualControl"> {
 public:
     // State and score ("currentState", "theScore") and the panels _Pregame,
     // _Playlayout and _YouWin (scene-set).
-    arcade::Session<DualState> session{{DualState::Loading, DualState::Preparing, DualState::Playing, DualState::Over}};
+    arcade::Session<DualState> session;
     Ref<GameObject> crt0, crt1;                    // the left and the right character (scene-set)
     Ref<GameObject> explodeFX;                      // effect prototype (scene-set)
     Ref<GameObject> theCam;                          // the main camera's object, taken at scene start

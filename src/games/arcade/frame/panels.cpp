@@ -17,6 +17,17 @@ const char* nameOf(ArcadeState s) {
     return "?";
 }
 
+const char* nameOf(PreparingState s) {
+    switch (s) {
+        case PreparingState::Loading: return "Loading";
+        case PreparingState::Preparing: return "Preparing";
+        case PreparingState::Playing: return "Playing";
+        case PreparingState::Pausing: return "Pausing";
+        case PreparingState::Over: return "Over";
+    }
+    return "?";
+}
+
 void hidePanels(std::initializer_list<GameObject*> panels) {
     for (GameObject* p : panels)
         if (p) p->setActive(false);

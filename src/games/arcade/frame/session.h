@@ -17,6 +17,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "games/arcade/frame/arcade_state.h"
 #include "games/arcade/frame/panels.h"
@@ -71,10 +72,19 @@ struct Ending {
 Task runEnding(Ending how, Ref<GameObject> playLayout, Ref<GameObject> endPanel, const int32_t* score,
                std::function<void()> hidePanels);
 
+// The phases of the shared state sets; a game's own enumeration passes its own.
+template <class E>
+constexpr Phases<E> defaultPhases() {
+    if constexpr (std::is_same_v<E, PreparingState>)
+        return {PreparingState::Loading, PreparingState::Preparing, PreparingState::Playing, PreparingState::Over};
+    else
+        return {E(0), E(1), E(2), E(3)};
+}
+
 template <class E = ArcadeState>
 class Session {
 public:
-    explicit Session(Phases<E> phases = {E(0), E(1), E(2), E(3)}) : state(phases.loading), phases_(phases) {}
+    explicit Session(Phases<E> phases = defaultPhases<E>()) : state(phases.loading), phases_(phases) {}
 
     E state;
     int32_t score = 0;

@@ -5,6 +5,7 @@
 #include "core/save/temp_save.h"
 #include "games/arcade/frame/end_panel.h"
 #include "games/arcade/frame/scene_kit.h"
+#include "games/arcade/frame/scene_parts.h"
 #include "games/arcade/guardian/gda_control.h"
 #include "games/arcade/guardian/gda_wall.h"
 #include "platform/audio/clip.h"
@@ -24,21 +25,8 @@ constexpr float kViewHalfHeight = 5;
 constexpr float kBalloonRadius = 0.48f;
 constexpr float kShieldRadius = 0.42f;
 
-render::SpriteRenderer* addSprite(GameObject* o, const std::string& path, Vec2 size, int order, Color tint = {}) {
-    auto* r = o->add<render::SpriteRenderer>();
-    r->sprite = arcade::sprite(path);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = tint;
-    r->raycastTarget = false;
-    return r;
-}
-
-GameObject* part(GameObject* parent, const std::string& name, Vec3 at) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().localPosition = at;
-    return o;
-}
+using arcade::addSprite;
+using arcade::part;
 
 void makeWall(GDAControl* control, const std::string& name, WallType type, Vec3 at, Vec2 size) {
     GameObject* w = part(nullptr, name, at);

@@ -21,17 +21,6 @@ constexpr float kPlayScale = 0.25f;
 constexpr float kShrinkSeconds = 0.2f;
 }  // namespace
 
-const char* nameOf(ZZState s) {
-    switch (s) {
-        case ZZState::Loading: return "Loading";
-        case ZZState::Preparing: return "Preparing";
-        case ZZState::Playing: return "Playing";
-        case ZZState::Pausing: return "Pausing";
-        case ZZState::Over: return "Over";
-    }
-    return "?";
-}
-
 // Scene start: the path laid out under the instructions.
 void ZZControl::start() {
     physics::setGravity({0, 0});

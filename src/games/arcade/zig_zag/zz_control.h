@@ -18,8 +18,7 @@
 
 namespace ostrel {
 
-enum class ZZState : int32_t { Loading = 0, Preparing = 1, Playing = 2, Pausing = 3, Over = 4 };
-const char* nameOf(ZZState s);
+using ZZState = arcade::PreparingState;
 
 class ZZSpawn;
 
@@ -27,7 +26,7 @@ class ZZControl : public Behaviour<ZZControl, "ZZControl"> {
 public:
     // State and score ("currentState", "theScore") and the panels _Pregame,
     // _PlayLayout and _YouWin (scene-set).
-    arcade::Session<ZZState> session{{ZZState::Loading, ZZState::Preparing, ZZState::Playing, ZZState::Over}};
+    arcade::Session<ZZState> session;
     Ref<GameObject> character;       // with its body and ZZCha (scene-set)
     Ref<ZZSpawn> spawner;            // the block pool (scene-set)
     float theForce = 0;               // the sideways push, newtons for one step

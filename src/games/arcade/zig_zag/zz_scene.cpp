@@ -6,6 +6,7 @@
 #include "games/arcade/frame/art_fill.h"
 #include "games/arcade/frame/end_panel.h"
 #include "games/arcade/frame/scene_kit.h"
+#include "games/arcade/frame/scene_parts.h"
 #include "games/arcade/frame/start_button.h"
 #include "games/arcade/frame/view_zone.h"
 #include "games/arcade/zig_zag/zz_block.h"
@@ -30,21 +31,8 @@ constexpr float kCharacterArt = 1.6f;   // at scale 1 (it plays at 0.25)
 constexpr float kCharacterFeet = 0.2f;  // the trigger that feels the block underneath
 constexpr float kCharacterMass = 1.6f;  // with the push of 140: 1.75 units a second each way
 
-render::SpriteRenderer* addSprite(GameObject* o, const std::string& path, Vec2 size, int order, Color tint = {}) {
-    auto* r = o->add<render::SpriteRenderer>();
-    r->sprite = arcade::sprite(path);
-    r->size = size;
-    r->sortingOrder = order;
-    r->color = tint;
-    r->raycastTarget = false;
-    return r;
-}
-
-GameObject* part(GameObject* parent, const std::string& name, Vec3 at = {}) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform().localPosition = at;
-    return o;
-}
+using arcade::addSprite;
+using arcade::part;
 
 // A tile of the path seen from above at an angle: its top and, a little
 // lower, its darker side; a solid square the size of one step.
@@ -72,13 +60,7 @@ GameObject* makeCharacter(GameObject* playLayout, ZZControl* control, ZZSpawn* s
     addSprite(part(c, "Ring", {0, 0, 0.01f}), "Sprites/circle", {kCharacterArt * 1.12f, kCharacterArt * 1.12f}, 9,
               {1, 1, 1, 1});
     auto* face = addSprite(part(c, "Face"), "Sprites/orb", {kCharacterArt, kCharacterArt}, 10);
-    auto* body = c->add<physics::Rigidbody2D>();
-    body->setBodyType(physics::BodyType::Kinematic);
-    body->setMass(kCharacterMass);
-    body->setFreezeRotation(true);
-    auto* feet = c->add<physics::CircleCollider2D>();
-    feet->setRadius(kCharacterFeet);
-    feet->setTrigger(true);
+    arcade::addCharacterBody(c, kCharacterFeet, kCharacterMass);
     auto* cha = c->add<ZZCha>();
     cha->gControl = control;
     cha->sControl = spawn;
@@ -131,14 +113,13 @@ void buildZigZagScene() {
     character->setActive(true);
     arcade::makeScoreDisplay(playLayout, control->session.score);
 
-    GameObject* pregame = arcade::makePregamePanel("_Pregame", tempSave::listGameNames[kGameNumber],
-                                                   l10n::translate("ZZ_HowTo"), arcade::sprite("Sprites/diamond"));
+    GameObject* pregame = arcade::makeSessionPanels(control->session, playLayout,
+                                                    {.title = tempSave::listGameNames[kGameNumber],
+                                                     .howTo = l10n::translate("ZZ_HowTo"),
+                                                     .picture = arcade::sprite("Sprites/diamond"),
+                                                     .onReplay = [control] { control->clickRetry(); },
+                                                     .replayName = "clickRetry()"});
     arcade::addStartButton(pregame, "onFighting()", [control] { control->onFighting(); });
-    GameObject* youWin = arcade::makeEndPanel("_YouWin", [control] { control->clickRetry(); }, "clickRetry()");
-
-    control->session.pregame = pregame;
-    control->session.playLayout = playLayout;
-    control->session.endPanel = youWin;
     control->character = character;
     control->spawner = spawn;
 }
