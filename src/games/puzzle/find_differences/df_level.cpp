@@ -59,9 +59,13 @@ RowResult parseLevelRow(const std::string& text, int expectedLevel, int spotCoun
 
 std::string formatNumber(float v) {
     if (v == std::round(v)) return std::to_string(long(std::lround(v)));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", double(v));
-    return buf;
+    // Thousandths at most and never an exponent ("5e-22" would not read back).
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.3f", double(v));
+    std::string text = buf;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::string writeLevelRow(const LevelRow& row) {

@@ -70,6 +70,10 @@ TEST(DFRow, WritesRowsThatReadBack) {
     df::LevelRow row{"DFC7", {{{-110, 10}, {60, 60}}, {{-40.5f, 15}, {40, 40}}, {{130, -43}, {65, 64.25f}}}};
     std::string text = df::writeLevelRow(row);
     EXPECT_EQ(text, "DFC7_LVL_-110_10_com_60_60_spots_-40.5_15_com_40_40_spots_130_-43_com_65_64.25");
+    // A tiny number is written without an exponent, so it reads back.
+    EXPECT_EQ(df::formatNumber(5e-22f), "0");
+    EXPECT_EQ(df::formatNumber(-0.0004f), "0");
+    EXPECT_EQ(df::formatNumber(0.125f), "0.125");
     auto back = df::parseLevelRow(text, 7);
     ASSERT_TRUE(back.row) << back.why;
     for (size_t k = 0; k < 3; ++k) {
