@@ -2,6 +2,7 @@
 // shapes, and an optional big label.
 #include "assetgen/image.h"
 #include "art_parts.h"
+#include "assetgen/portrait.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,22 +153,19 @@ Image iconArt(int gameId, const std::string& title, int size) {
 }
 
 Image memberPortrait(int memberIndex, const std::string& name, int size) {
-    Rng rng(hashName("member" + std::to_string(memberIndex) + name));
+    // The member's own portrait (portrait.h), the name on a band at the bottom.
+    Image img = portrait(memberIndex, Pose{0, 0, 0.6f}, Crop::Bust, size, size);
+    if (name.empty()) return img;
     Canvas cv(size, size);
-    Scheme sc = schemeOf(memberIndex * 7 + 1);
-    paintBackdrop(cv, sc, rng);
-    float s = float(cv.w());
-    // A head-and-shoulders silhouette behind the initial.
-    Rgba shade = withAlpha(sc.light, 1);
-    cv.draw(circle(s * 0.5f, s * 0.40f, s * 0.20f), solid(shade), 0.25f, 2);
-    cv.draw(ellipse(s * 0.5f, s * 0.98f, s * 0.38f, s * 0.33f), solid(shade), 0.25f, 2);
-    drawLabel(cv, initial(name), s / 2, s * 0.46f, s * 0.6f, s * 0.46f);
-    // The name itself on a band at the bottom.
-    if (!name.empty()) {
-        cv.draw(box(s / 2, s * 0.9f, s / 2, s * 0.07f, 0), solid({0, 0, 0, 1}), 0.25f);
-        drawLabel(cv, name, s / 2, s * 0.9f, s * 0.8f, s * 0.11f, false);
+    float s = float(size);
+    cv.draw(box(s / 2, s * 0.9f, s / 2, s * 0.07f, 0), solid({0, 0, 0, 1}), 0.25f);
+    drawLabel(cv, name, s / 2, s * 0.9f, s * 0.8f, s * 0.11f, false);
+    Image band = cv.toImage();
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        float a = band.rgba[i + 3] / 255.0f;
+        for (int c = 0; c < 3; ++c) img.rgba[i + c] = uint8_t(img.rgba[i + c] * (1 - a) + band.rgba[i + c] * a + 0.5f);
     }
-    return cv.toImage();
+    return img;
 }
 
 } // namespace assetgen
