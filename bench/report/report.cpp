@@ -114,20 +114,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--repeat") == 0) repeat = std::max(1, std::atoi(argv[i + 1]));
 
     ostrel::log::setSink([](ostrel::log::Level, const std::string&) {});  // the figures only
-    const auto& games = ostrel::bench::gameBenches();
-    // Drawing cannot be taken out once it is in: every game undrawn first.
-    std::vector<PlayFigures> plain, drawn;
-    for (auto& g : games) plain.push_back(bestPlay(g, false, repeat));
-    for (auto& g : games) drawn.push_back(bestPlay(g, true, repeat));
-
-    std::printf("%-28s %12s %12s %16s  %s\n", "game (headless, in-process)", "us/frame", "drawn", "allocs/play fr.",
-                "play");
-    for (size_t i = 0; i < games.size(); ++i)
-        std::printf("%-28s %12.2f %12.2f %16.4f  %ld play frames; %s\n", games[i].title.c_str(), plain[i].usPerFrame,
-                    drawn[i].usPerFrame, std::max(plain[i].allocsPerPlayFrame, drawn[i].allocsPerPlayFrame),
-                    plain[i].playFrames, plain[i].summary.c_str());
-
-    // The program itself.
+    // The program itself first: a child's peak memory counts from the
+    // moment it was spawned, so the spawning process should still be small.
     fs::path dir = fs::temp_directory_path() / ("ostrel_bench_" + std::to_string(getpid()));
     fs::create_directories(dir);
     writeFile(dir / "home.script", "# the home screen's first frame only\n");
@@ -145,6 +133,19 @@ int main(int argc, char** argv) {
         std::printf("ostrel --headless failed to run the benchmark scripts\n");
         return 1;
     }
+    const auto& games = ostrel::bench::gameBenches();
+    // Drawing cannot be taken out once it is in: every game undrawn first.
+    std::vector<PlayFigures> plain, drawn;
+    for (auto& g : games) plain.push_back(bestPlay(g, false, repeat));
+    for (auto& g : games) drawn.push_back(bestPlay(g, true, repeat));
+
+    std::printf("%-28s %12s %12s %16s  %s\n", "game (headless, in-process)", "us/frame", "drawn", "allocs/play fr.",
+                "play");
+    for (size_t i = 0; i < games.size(); ++i)
+        std::printf("%-28s %12.2f %12.2f %16.4f  %ld play frames; %s\n", games[i].title.c_str(), plain[i].usPerFrame,
+                    drawn[i].usPerFrame, std::max(plain[i].allocsPerPlayFrame, drawn[i].allocsPerPlayFrame),
+                    plain[i].playFrames, plain[i].summary.c_str());
+
     const double scriptFrames = kTaps * (2 + kApart);  // a tap is two frames
     double harnessUs = (full.secondsToResult - load.secondsToResult) / scriptFrames * 1e6;
     std::printf("\n%-54s %10.1f ms\n", "ostrel --headless: start to the home screen's 1st frame",
@@ -152,7 +153,5 @@ int main(int argc, char** argv) {
     std::printf("%-54s %10.1f MB\n", "ostrel --headless: peak memory (home screen)", home.peakKb / 1024.0);
     std::printf("%-54s %10.1f MB\n", "ostrel --headless: peak memory (Angle Jump script)", full.peakKb / 1024.0);
     std::printf("%-54s %10.2f us\n", "Angle Jump script (2000 taps 60 frames apart), per frame", harnessUs);
-    if (!games.empty() && games[0].scene == "GM17")
-        std::printf("%-54s %10.2f us\n", "  of which the harness and its other player", harnessUs - plain[0].usPerFrame);
     return 0;
 }
