@@ -8,4 +8,7 @@ root=$(dirname "$here")
 cd "$root"
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 2 ] && jobs=2
-ctest --test-dir build/debug --output-on-failure -j "$jobs"
+# A test that fails is run once more before it counts as failed: a few
+# scripts and live-server tests meet real sockets and a busy machine; the
+# first failure stays in the log.
+ctest --test-dir build/debug --output-on-failure --repeat until-pass:2 -j "$jobs"

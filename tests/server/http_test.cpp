@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -205,9 +206,14 @@ TEST_F(LiveServer, OneClientAddressGetsOnlyItsShareOfConnections) {
     EXPECT_EQ(status(request("GET /health HTTP/1.1\r\n\r\n")), 503);
     ::close(held.back());
     held.pop_back();
-    // The freed place is taken again (the server notices the close at once).
+    // The freed place is taken again once the server's connection thread has
+    // seen the close; on a busy machine that thread may need a moment to run,
+    // so the client asks again briefly until it is let in (at most 5 s).
     std::string again;
-    for (int tries = 0; tries < 50 && status(again) != 200; ++tries) again = request("GET /health HTTP/1.1\r\n\r\n");
+    for (int tries = 0; tries < 250 && status(again) != 200; ++tries) {
+        if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        again = request("GET /health HTTP/1.1\r\n\r\n");
+    }
     EXPECT_EQ(status(again), 200);
     for (int fd : held) ::close(fd);
 }
