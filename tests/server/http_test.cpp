@@ -86,7 +86,9 @@ TEST(HttpRange, OneRangeIsServedAndSeveralAreIgnored) {
                                            {"items=0-1", K::Whole, 0, 0}}) {
         auto r = http::parseRange(c.header, 1000);
         EXPECT_EQ(r.kind, c.kind) << c.header.substr(0, 40);
-        if (r.kind == K::Part) EXPECT_EQ(std::make_pair(r.first, r.last), std::make_pair(c.first, c.last)) << c.header;
+        if (r.kind == K::Part) {
+            EXPECT_EQ(std::make_pair(r.first, r.last), std::make_pair(c.first, c.last)) << c.header;
+        }
     }
 }
 

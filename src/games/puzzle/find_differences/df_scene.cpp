@@ -239,16 +239,8 @@ void buildFindDifferencesSceneWith(bool editorMode) {
     GameObject* loading = puzzle::makeLoadingSign(play, "_Loading");
     rectOf(loading)->setAnchor({0.5f, 1}).setPosition({0, -(kPhotosTop + kDFPhotoHeight * kDFPhotoScale + 18)});
 
-    control->flow.pregame = puzzle::makeLevelPregame(
-        canvas, "_Pregame", tempSave::listGameNames[kGameNumber], l10n::translate("DF_HowTo"),
-        puzzle::sprite("Icons/game" + std::to_string(kGameNumber)), "LoadANewLevel()",
-        [self] {
-            if (self) self->LoadANewLevel();
-        },
-        [self] {
-            if (self) self->ProgressToReset();
-        },
-        &caption);
+    control->flow.pregame = puzzle::makeGamePregame(canvas, self, tempSave::listGameNames[kGameNumber], kGameNumber,
+                                                     l10n::translate("DF_HowTo"), &caption);
     control->levelCaption = caption->get<ui::Text>();
     control->flow.noMoreLevel = puzzle::makeNoMoreLevelPanel(canvas, "_NoMoreLevel", l10n::translate("DF_AllFound"), [self] {
         if (self) self->ProgressToReset();

@@ -58,4 +58,22 @@ GameObject* makeHelpButton(GameObject* parent, const std::string& name, const st
 // A sprite by resource path; null when the resource is missing.
 std::shared_ptr<render::Sprite> sprite(const std::string& path);
 
+// The start panel every level game shows: its catalogue title and icon, the
+// how-to text, "LoadANewLevel()" to play and "ProgressToReset()" to start
+// again from level 1. Control is the game's controller with those two
+// operations; the buttons do nothing once it is gone.
+template <class Control>
+GameObject* makeGamePregame(GameObject* canvas, Ref<Control> control, const std::string& title, int gameNumber,
+                            const std::string& howTo, GameObject** levelCaption) {
+    return makeLevelPregame(
+        canvas, "_Pregame", title, howTo, sprite("Icons/game" + std::to_string(gameNumber)), "LoadANewLevel()",
+        [control] {
+            if (control) control->LoadANewLevel();
+        },
+        [control] {
+            if (control) control->ProgressToReset();
+        },
+        levelCaption);
+}
+
 }  // namespace ostrel::puzzle

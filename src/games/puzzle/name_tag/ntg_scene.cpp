@@ -181,16 +181,8 @@ void buildNameTagScene() {
     control->flow.playArea = play;
 
     GameObject* caption = nullptr;
-    control->flow.pregame = puzzle::makeLevelPregame(
-        canvas, "_Pregame", tempSave::listGameNames[kGameNumber], l10n::translate("NTG_HowTo"),
-        puzzle::sprite("Icons/game" + std::to_string(kGameNumber)), "LoadANewLevel()",
-        [self] {
-            if (self) self->LoadANewLevel();
-        },
-        [self] {
-            if (self) self->ProgressToReset();
-        },
-        &caption);
+    control->flow.pregame = puzzle::makeGamePregame(canvas, self, tempSave::listGameNames[kGameNumber], kGameNumber,
+                                                     l10n::translate("NTG_HowTo"), &caption);
     control->levelCaption = caption->get<ui::Text>();
     control->flow.noMoreLevel = puzzle::makeNoMoreLevelPanel(canvas, "_NoMoreLevel", l10n::translate("NTG_AllTagged"),
                                                              [self] {
