@@ -104,7 +104,7 @@ private:
 
     Ref<AdsNetwork> theADS_;
     Ref<physics::Rigidbody2D> shieldBody_, balloonBody_;
-    std::vector<guardian::GroupSpec> templates_;
+    std::vector<guardian::GroupLayout> templates_;
     std::string templateError_;
     bool awaitingReward_ = false;
     int32_t groupsMade_ = 0;  // published: each group is made once per scene

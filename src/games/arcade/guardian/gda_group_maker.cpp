@@ -11,7 +11,7 @@
 
 namespace ostrel::guardian {
 
-GameObject* makeGroup(const GroupSpec& spec, int number, const std::vector<Color>& tints, GameObject* parent) {
+GameObject* makeGroup(const GroupLayout& layout, int number, const std::vector<Color>& tints, GameObject* parent) {
     GameObject* root = GameObject::create("GDA_Group_" + std::to_string(number), parent);
     root->setActive(false);
     auto* group = root->add<GDAGroup>();
@@ -19,8 +19,8 @@ GameObject* makeGroup(const GroupSpec& spec, int number, const std::vector<Color
     Color fallback = tints.empty() ? Color{1, 0.5f, 0.6f, 1} : tints[size_t(number) % tints.size()];
 
     std::vector<physics::Rigidbody2D*> bodies;
-    for (size_t i = 0; i < spec.obstacles.size(); ++i) {
-        const ObstacleSpec& o = spec.obstacles[i];
+    for (size_t i = 0; i < layout.obstacles.size(); ++i) {
+        const ObstacleLayout& o = layout.obstacles[i];
         GameObject* ob = GameObject::create("Obstacle", root);
         ob->transform().localPosition = {o.x, o.y, 0};
         ob->transform().localRotation = o.rot;
@@ -43,18 +43,18 @@ GameObject* makeGroup(const GroupSpec& spec, int number, const std::vector<Color
     // The group's box, sized by InitHeight, lets the walls see it come and go.
     root->add<physics::BoxCollider2D>()->setTrigger(true);
 
-    if (spec.plus.present) {
+    if (layout.plus.present) {
         auto* plus = root->add<GDAPlus>();
-        plus->delayStart = spec.plus.delayStart;
-        plus->stepBetween = spec.plus.stepBetween;
-        for (size_t i = 0; i < spec.plus.forceTargets.size(); ++i) {
-            plus->afTargets.push_back(bodies[size_t(spec.plus.forceTargets[i])]);
-            plus->afVector.push_back(spec.plus.forces[i]);
+        plus->delayStart = layout.plus.delayStart;
+        plus->stepBetween = layout.plus.stepBetween;
+        for (size_t i = 0; i < layout.plus.forceTargets.size(); ++i) {
+            plus->afTargets.push_back(bodies[size_t(layout.plus.forceTargets[i])]);
+            plus->afVector.push_back(layout.plus.forces[i]);
         }
-        for (int t : spec.plus.gravityTargets) plus->grTargets.push_back(bodies[size_t(t)]);
-        for (size_t i = 0; i < spec.plus.torqueTargets.size(); ++i) {
-            plus->tqTarget.push_back(bodies[size_t(spec.plus.torqueTargets[i])]);
-            plus->tqForce.push_back(spec.plus.torques[i]);
+        for (int t : layout.plus.gravityTargets) plus->grTargets.push_back(bodies[size_t(t)]);
+        for (size_t i = 0; i < layout.plus.torqueTargets.size(); ++i) {
+            plus->tqTarget.push_back(bodies[size_t(layout.plus.torqueTargets[i])]);
+            plus->tqForce.push_back(layout.plus.torques[i]);
         }
         plus->bindForce = !plus->afTargets.empty();
         plus->bindGravity = !plus->grTargets.empty();

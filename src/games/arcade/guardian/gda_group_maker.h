@@ -9,6 +9,6 @@
 
 namespace ostrel::guardian {
 
-GameObject* makeGroup(const GroupSpec& spec, int number, const std::vector<Color>& tints, GameObject* parent);
+GameObject* makeGroup(const GroupLayout& layout, int number, const std::vector<Color>& tints, GameObject* parent);
 
 }  // namespace ostrel::guardian

@@ -145,7 +145,7 @@ private:
 };
 
 // Axis-aligned bounds of an obstacle, rotation included.
-void boundsOf(const ObstacleSpec& o, Vec2& mn, Vec2& mx) {
+void boundsOf(const ObstacleLayout& o, Vec2& mn, Vec2& mx) {
     float hw = o.w / 2, hh = o.h / 2;
     if (o.shape == ObstacleShape::Box && o.rot != 0) {
         float r = o.rot * 3.14159265f / 180, c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
@@ -157,7 +157,7 @@ void boundsOf(const ObstacleSpec& o, Vec2& mn, Vec2& mx) {
     mx = {o.x + hw, o.y + hh};
 }
 
-bool overlap(const ObstacleSpec& a, const ObstacleSpec& b) {
+bool overlap(const ObstacleLayout& a, const ObstacleLayout& b) {
     if (a.shape == ObstacleShape::Circle && b.shape == ObstacleShape::Circle) {
         float dx = a.x - b.x, dy = a.y - b.y, r = (std::max(a.w, a.h) + std::max(b.w, b.h)) / 2;
         return dx * dx + dy * dy < r * r;
@@ -172,7 +172,7 @@ bool overlap(const ObstacleSpec& a, const ObstacleSpec& b) {
 
 TemplateResult parseGroupTemplate(std::string_view text, const std::string& source) {
     Reader rd(source);
-    GroupSpec g;
+    GroupLayout g;
     std::vector<int> forceLines, gravityLines, torqueLines;
     int plusLine = 0;
     int number = 0;
@@ -195,7 +195,7 @@ TemplateResult parseGroupTemplate(std::string_view text, const std::string& sour
         Line l;
         if (!rd.split(raw, number, l)) return refuse();
         if (l.word == "box" || l.word == "circle") {
-            ObstacleSpec o;
+            ObstacleLayout o;
             o.shape = l.word == "box" ? ObstacleShape::Box : ObstacleShape::Circle;
             o.line = number;
             if (!rd.onlyKeys(l, {"x", "y", "w", "h", "rot", "color"}) || !rd.number(l, "x", o.x) ||
@@ -205,7 +205,7 @@ TemplateResult parseGroupTemplate(std::string_view text, const std::string& sour
                 !rd.inRange(l, "y", o.y, -kMaxOffset, kMaxOffset) || !rd.inRange(l, "w", o.w, 0.1f, kMaxSize) ||
                 !rd.inRange(l, "h", o.h, 0.1f, kMaxSize))
                 return refuse();
-            for (const ObstacleSpec& other : g.obstacles)
+            for (const ObstacleLayout& other : g.obstacles)
                 if (overlap(o, other)) {
                     rd.fail(number, "overlaps the obstacle on line " + std::to_string(other.line));
                     return refuse();

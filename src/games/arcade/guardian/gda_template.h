@@ -25,7 +25,7 @@ namespace ostrel::guardian {
 
 enum class ObstacleShape { Box, Circle };
 
-struct ObstacleSpec {
+struct ObstacleLayout {
     ObstacleShape shape = ObstacleShape::Box;
     float x = 0, y = 0;
     float w = 1, h = 1;
@@ -35,7 +35,7 @@ struct ObstacleSpec {
 };
 
 // The optional choreography: targets are obstacle indices from 0.
-struct PlusSpec {
+struct PlusLayout {
     bool present = false;
     float delayStart = 0, stepBetween = 0;
     std::vector<int> forceTargets;
@@ -46,13 +46,13 @@ struct PlusSpec {
     bool empty() const { return forceTargets.empty() && gravityTargets.empty() && torqueTargets.empty(); }
 };
 
-struct GroupSpec {
-    std::vector<ObstacleSpec> obstacles;
-    PlusSpec plus;
+struct GroupLayout {
+    std::vector<ObstacleLayout> obstacles;
+    PlusLayout plus;
 };
 
 struct TemplateResult {
-    std::optional<GroupSpec> group;
+    std::optional<GroupLayout> group;
     std::string error;  // "<source>, line N: what is wrong" when refused
 };
 
@@ -62,7 +62,7 @@ TemplateResult parseGroupTemplate(std::string_view text, const std::string& sour
 // Reads every template "Guardian/GDA_Group_0" .. count-1 from the packaged
 // resources; on the first one missing or refused, `error` says which and why.
 struct TemplateSet {
-    std::vector<GroupSpec> groups;
+    std::vector<GroupLayout> groups;
     std::string error;
 };
 TemplateSet loadGroupTemplates(int count);

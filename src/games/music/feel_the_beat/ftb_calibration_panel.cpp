@@ -88,21 +88,21 @@ void buildReadout(GameObject* panel, FTBCalibration* cal) {
 
 void buildButtons(GameObject* panel, FTBCalibration* cal) {
     Ref<FTBCalibration> c(cal);
-    struct Spec {
+    struct ButtonDef {
         const char* name;
         const char* term;
         ui::ButtonStyle style;
         void (FTBCalibration::*op)();
     };
-    const Spec specs[3] = {
+    const ButtonDef buttons[3] = {
         {"ClickStartTaps()", "FTB_CalibStart", ui::ButtonStyle::Primary, &FTBCalibration::ClickStartTaps},
         {"ClickAcceptOffset()", "FTB_CalibAccept", ui::ButtonStyle::Success, &FTBCalibration::ClickAcceptOffset},
         {"ClickResetOffset()", "FTB_CalibReset", ui::ButtonStyle::Secondary, &FTBCalibration::ClickResetOffset},
     };
     for (int i = 0; i < 3; ++i) {
-        auto op = specs[i].op;
-        GameObject* b = ui::makeButton(panel, specs[i].name, l10n::translate(specs[i].term),
-                                       [c, op] { if (c) (c.get()->*op)(); }, specs[i].style, {200, 92});
+        auto op = buttons[i].op;
+        GameObject* b = ui::makeButton(panel, buttons[i].name, l10n::translate(buttons[i].term),
+                                       [c, op] { if (c) (c.get()->*op)(); }, buttons[i].style, {200, 92});
         rectOf(b)->setAnchor({0.5f, 0}).setPosition({(i - 1) * 218.f, 84});
         if (auto* label = b->find("Text")) {
             label->get<ui::Text>()->wrap = false;

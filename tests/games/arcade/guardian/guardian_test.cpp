@@ -115,8 +115,11 @@ TEST_F(GuardianTest, TheSecondChanceOnceThenStraightToTheEnd) {
     sendMessage(&control()->gameObject(), AdsNetwork::msgOnSkipReward, {}, Receiver::Optional);
     EXPECT_EQ(control()->session.state, GDAState::Playing);
     // Nearby groups were cleared; the score goes on from where it froze.
-    for (auto& g : control()->allEnemies)
-        if (!g->retired()) EXPECT_GE(g->gameObject().worldPosition().y + float(g->myHeight / 2), 6.f);
+    for (auto& g : control()->allEnemies) {
+        if (!g->retired()) {
+            EXPECT_GE(g->gameObject().worldPosition().y + float(g->myHeight / 2), 6.f);
+        }
+    }
     ASSERT_TRUE(playUntilHit());
     EXPECT_GE(control()->session.score, score);
     frames(100);
