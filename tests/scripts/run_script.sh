@@ -1,12 +1,18 @@
 #!/bin/sh
 # Runs one harness script headless with a fresh data folder and, when the
 # server is built, its own ostrel-server on a free loopback port.
-# Usage: run_script.sh OSTREL SERVER SCRIPT
+# Usage: run_script.sh OSTREL SERVER SCRIPT [server-down]
+# With server-down the script's network faults (`net off` / `net on`) become
+# a stopped and restarted server (`server off` / `server on`) instead.
 set -u
 ostrel=$1
 server=$2
 script=$3
 work=$(mktemp -d)
+if [ "${4:-}" = server-down ]; then
+  sed 's/^net off/server off/; s/^net on/server on/' "$script" > "$work/server_down.script"
+  script=$work/server_down.script
+fi
 trap 'kill $spid 2>/dev/null; wait $spid 2>/dev/null; rm -rf "$work"' EXIT
 spid=""
 url="http://127.0.0.1:9"   # nothing listens there: online requests fail fast

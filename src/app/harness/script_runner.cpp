@@ -256,6 +256,10 @@ void ScriptRunner::execute(const std::string& raw) {
         std::string m = t.word();
         if (m != "off" && m != "on") fail("net on|off");
         net::setOffline(m == "off");
+    } else if (cmd == "server") {
+        std::string m = t.word();
+        if (m != "off" && m != "on") fail("server on|off");
+        net::setServerDown(m == "off");
     } else if (cmd == "ads") {
         std::string m = t.word();
         if (!glue::setAdverts(m)) fail("ads ready|none|skip");

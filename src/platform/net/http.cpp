@@ -27,6 +27,8 @@ public:
     void wait(double maxSeconds);
     void setOffline(bool off);
     bool offline() const { return offline_; }
+    void setServerDown(bool down);
+    bool serverDown() const { return serverDown_; }
     void cancel(Request& r) { finishEarly(r, Request::Outcome::Cancelled, "cancelled"); }
     void cancelAll();
     Limits limits;
@@ -68,6 +70,7 @@ private:
     CURLM* multi_ = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> running_;
     bool offline_ = false;
+    bool serverDown_ = false;
     unsigned long tempCounter_ = 0;
 };
 
@@ -105,11 +108,24 @@ RequestPtr Transfers::finished(const std::string& url, Request::Outcome o, const
     return r;
 }
 
+// The address with its host and port swapped for a loopback port that
+// nothing listens on, so the request fails the way it does against a
+// stopped server: the connection is refused.
+static std::string toDeadPort(const std::string& url) {
+    std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    std::size_t hostStart = scheme + 3;
+    std::size_t pathStart = url.find('/', hostStart);
+    return "http://127.0.0.1:9" + (pathStart == std::string::npos ? std::string() : url.substr(pathStart));
+}
+
 RequestPtr Transfers::start(RequestOptions options) {
     if (offline_) return finished(options.url, Request::Outcome::NetworkError, "network is off");
+    std::string askedUrl = options.url;
+    if (serverDown_) options.url = toDeadPort(options.url);
     auto t = std::make_unique<Transfer>();
     t->request = std::make_shared<Request>();
-    t->request->url_ = options.url;
+    t->request->url_ = askedUrl;
     t->request->filePath_ = options.filePath;
     t->image = options.image;
 
@@ -309,6 +325,15 @@ void Transfers::setOffline(bool off) {
     }
 }
 
+void Transfers::setServerDown(bool down) {
+    serverDown_ = down;
+    // The connections of a server that stops are dropped.
+    if (down) {
+        while (!running_.empty())
+            finishEarly(*running_.begin()->second->request, Request::Outcome::NetworkError, "connection dropped");
+    }
+}
+
 void Transfers::cancelAll() {
     while (!running_.empty()) finishEarly(*running_.begin()->second->request, Request::Outcome::Cancelled, "cancelled");
 }
@@ -399,6 +424,8 @@ int inFlight() { return Transfers::get().inFlight(); }
 void waitForProgress(double maxSeconds) { Transfers::get().wait(maxSeconds); }
 void setOffline(bool offline) { Transfers::get().setOffline(offline); }
 bool isOffline() { return Transfers::get().offline(); }
+void setServerDown(bool down) { Transfers::get().setServerDown(down); }
+bool isServerDown() { return Transfers::get().serverDown(); }
 void cancelAll() { Transfers::get().cancelAll(); }
 void setLimits(const Limits& l) { Transfers::get().limits = l; }
 const Limits& limits() { return Transfers::get().limits; }

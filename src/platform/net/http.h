@@ -78,6 +78,11 @@ void waitForProgress(double maxSeconds);
 // While offline every running and every new request fails as a network error.
 void setOffline(bool offline);
 bool isOffline();
+// While the server is down every new request is sent to a loopback port that
+// nothing listens on (refused, as by a stopped server) and every running one
+// fails as its connection drops; the network itself stays up.
+void setServerDown(bool down);
+bool isServerDown();
 void cancelAll();
 
 void setLimits(const Limits& limits);
