@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "quiet_log.h"
 #include "online/gallery/gallery_list.h"
 #include "online/voting/entry_lists.h"
 

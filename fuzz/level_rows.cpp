@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "quiet_log.h"
 #include "games/puzzle/find_differences/df_level.h"
 #include "games/puzzle/frame/level_table.h"
 

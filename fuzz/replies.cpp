@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "quiet_log.h"
 #include "home/promo/my_promotion.h"
 #include "online/voting/chart_rows.h"
 #include "online/voting/vote_upload.h"

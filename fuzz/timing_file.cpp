@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "quiet_log.h"
 #include "games/music/feel_the_beat/ftb_timing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,7 @@
 #include "platform/prefs/store.h"
 
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -155,6 +157,28 @@ Opened tryOpen(const std::string& file) {
     return Opened{db, Outcome::Ok, {}};
 }
 
+// A sound store the process may not write (permissions taken away, a
+// read-only mount): opened for reading, so the player keeps every value and
+// each write stays in memory. `immutable` reads a folder where SQLite cannot
+// even make its shared-memory file.
+sqlite3* openForReading(const std::string& file) {
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = "file:" + file + mode;
+        int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::string check, table;
+        if (rc == SQLITE_OK && queryFirst(db, "PRAGMA quick_check;", check) == SQLITE_OK && check == "ok" &&
+            queryFirst(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs';", table) ==
+                SQLITE_OK &&
+            table + ";" == kCreateSchema)
+            return db;
+        sqlite3_close(db);
+    }
+    return nullptr;
+}
+
+bool writable(const fs::path& file) { return ::access(file.c_str(), W_OK) == 0; }
+
 // A non-empty file must start with SQLite's header. Checked before SQLite
 // opens it, because SQLite would delete a journal lying beside a foreign file
 // on close, and that journal belongs with the file we set aside.
@@ -207,6 +231,16 @@ std::unique_ptr<Store> Store::open(const fs::path& file) {
                        : Opened{nullptr, Outcome::Damaged, "the file is not a database"};
     // Nothing to set aside when there is no file: the place itself is unusable.
     if (first.outcome == Outcome::Damaged && !fs::exists(file, ec)) first.outcome = Outcome::Unavailable;
+    // A file we may not write is not damage: read what it holds.
+    if (first.outcome != Outcome::Ok && fs::exists(file, ec) &&
+        (!writable(file) || (file.has_parent_path() && !writable(file.parent_path())))) {
+        if (sqlite3* db = openForReading(file.string())) {
+            log("preference store " + file.string() + " cannot be written (" + first.reason +
+                "); reading it, and keeping this run's changes in memory");
+            auto store = std::unique_ptr<Store>(new Store(db, true));
+            if (store->prepare()) return store;
+        }
+    }
     if (first.outcome == Outcome::Ok) {
         auto store = std::unique_ptr<Store>(new Store(first.db, true));
         if (store->prepare()) return store;

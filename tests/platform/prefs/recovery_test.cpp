@@ -5,6 +5,8 @@
 #include <iterator>
 #include <regex>
 
+#include <unistd.h>
+
 #include "platform/engine/log.h"
 #include "platform/prefs/store.h"
 #include "temp_dir.h"
@@ -175,6 +177,47 @@ TEST_F(PrefsRecovery, WhenNoFileCanBeMadeTheStoreLivesInMemory) {
     EXPECT_EQ(store->getString("k", ""), "v");
     EXPECT_NE(logged.find("in memory"), std::string::npos) << logged;
 }
+
+}  // namespace
+}  // namespace ostrel::prefs
+
+namespace ostrel::prefs {
+namespace {
+
+// A store file the app may read but not write when it starts (permissions
+// taken away, a read-only mount): the values are there, nothing is set
+// aside, and writes stay in memory with the owner told once. Root writes
+// through file permissions, so the case only shows for another user.
+class PrefsReadOnlyAtStart : public PrefsRecovery, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrefsReadOnlyAtStart, KeepsItsValuesAndTellsOnce) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes through a read-only file";
+    const bool folderToo = GetParam();
+    {
+        auto store = Store::open(file);
+        store->setInt("CashSave", 100);
+    }
+    fs::permissions(file, fs::perms::owner_read);
+    if (folderToo) fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        auto store = Store::open(file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->getInt("CashSave", 0), 100) << logged;
+        int told = 0;
+        store->onFirstUnsavedWrite([&] { ++told; });
+        store->setInt("CashSave", 40);
+        store->setInt("LivesSave", 3);
+        EXPECT_EQ(store->getInt("CashSave", 0), 40);
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(store->losingWrites());
+    }
+    EXPECT_TRUE(asideFiles().empty());
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Store::open(file)->getInt("CashSave", 0), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileOrFolder, PrefsReadOnlyAtStart, ::testing::Bool());
 
 }  // namespace
 }  // namespace ostrel::prefs
