@@ -10,6 +10,7 @@
 #include "games/puzzle/eyes_noses_lips/enl_main.h"
 #include "games/puzzle/eyes_noses_lips/enl_play.h"
 #include "games/puzzle/eyes_noses_lips/enl_window.h"
+#include "games/puzzle/frame/priced_help.h"
 #include "games/puzzle/frame/scene_kit.h"
 #include "platform/engine/resources.h"
 #include "platform/l10n/l10n.h"
@@ -97,37 +98,18 @@ void makeNames(GameObject* play, ENL_Main* main, ENL_Play* game) {
     }
 }
 
-// A help: its name over its price beside a coin.
-GameObject* makeHelp(GameObject* parent, const std::string& name, const std::string& label, int price,
-                     std::function<void()> onClick, Ref<ui::Text>& priceText) {
-    const ui::Palette& p = ui::theme().palette;
-    GameObject* b = ui::makeButton(parent, name, label, std::move(onClick), ui::ButtonStyle::Accent, {250, 104});
-    if (GameObject* t = b->find("Text")) rectOf(t)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({0, -8}).setSize({230, 48});
-    GameObject* cost = ui::makeText(b, "Price", std::to_string(price), ui::TextStyle::Heading, {90, 44},
-                                    ui::TextAnchor::MiddleLeft);
-    ui::boldLabel(cost, p.textOnColor);
-    rectOf(cost)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({26, 8});
-    priceText = cost->get<ui::Text>();
-    if (auto c = puzzle::sprite("Sprites/coin")) {
-        GameObject* coin = ui::makeImage(b, "Coin", c, {40, 40});
-        coin->get<ui::Image>()->raycastTarget = false;
-        rectOf(coin)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({-30, 10});
-    }
-    return b;
-}
-
 void makeBottomBar(GameObject* play, ENL_Main* main) {
     Ref<ENL_Main> self(main);
     GameObject* bar = GameObject::create("BottomBar", play);
     rectOf(bar)->setAnchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).setSizeDelta({0, 110}).setPosition({0, 24});
-    GameObject* remove = makeHelp(bar, "ClickHelpRemove()", l10n::translate("ENL_HelpRemove"), ENL_Main::costRemove,
+    GameObject* remove = puzzle::makePricedHelp(bar, "ClickHelpRemove()", l10n::translate("ENL_HelpRemove"), ENL_Main::costRemove,
                                   [self] {
                                       if (self) self->ClickHelpRemove();
                                   },
                                   main->priceRemove);
     rectOf(remove)->setPosition({-226, 0});
     main->btnHelpRemove = remove;
-    GameObject* wider = makeHelp(bar, "ClickHelpWider()", l10n::translate("ENL_HelpWider"), ENL_Main::costWider,
+    GameObject* wider = puzzle::makePricedHelp(bar, "ClickHelpWider()", l10n::translate("ENL_HelpWider"), ENL_Main::costWider,
                                  [self] {
                                      if (self) self->ClickHelpWider();
                                  },
