@@ -17,12 +17,12 @@ GameObject* makePricedHelp(GameObject* parent, const std::string& name, const st
     GameObject* cost = ui::makeText(b, "Price", std::to_string(price), ui::TextStyle::Heading, {90, 44},
                                     ui::TextAnchor::MiddleLeft);
     ui::boldLabel(cost, p.textOnColor);
-    rectOf(cost)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({38, 8});
+    rectOf(cost)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({44, 8});
     priceText = cost->get<ui::Text>();
     if (auto c = sprite("Sprites/coin")) {
         GameObject* coin = ui::makeImage(b, "Coin", c, {40, 40});
         coin->get<ui::Image>()->raycastTarget = false;
-        rectOf(coin)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({-30, 10});
+        rectOf(coin)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({-34, 10});
     }
     return b;
 }

@@ -139,7 +139,6 @@ void CW_Build::SetUpLetter(float nameAreaHeight) {
         if (!tile) break;
         tile->setParent(area, false);
         const std::string letter(1, letters[size_t(i)]);
-        tile->setName("Tile_" + letter);
         int row = i / cw::kMinLettersInLine, col = i - cw::kMinLettersInLine * row;
         // The last row is centred under the others.
         int inRow = std::min(cw::kMinLettersInLine, count - row * cw::kMinLettersInLine);
@@ -148,7 +147,7 @@ void CW_Build::SetUpLetter(float nameAreaHeight) {
             .setPosition({offset + float(col) * step + (step - sizeForLetter) * 0.5f, -float(row) * step});
         CW_Item* item = tile->get<CW_Item>();
         item->imInName = false;
-        item->setLetter(letter);
+        item->setLetter(letter);  // and its name
         if (auto* b = tile->get<ui::Button>()) b->interactable = true;
         if (auto* g = tile->get<ui::CanvasGroup>()) g->alpha = 1;
         itemLetters.push_back(item);
