@@ -81,6 +81,9 @@ shot 13c_reverse_song.png
 load GM38
 wait 0.5
 shot 13d_song_challenges.png
+load GM4
+wait 0.5
+shot 13e_music_cocktail.png
 load Voting
 wait 1
 shot 14_voting.png
