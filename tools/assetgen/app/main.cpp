@@ -54,6 +54,9 @@ std::vector<Job> plan(const fs::path& contentDir) {
         std::string name = i < int(members.size()) && !members[i].empty() ? members[i] : std::string(1, char('A' + i));
         jobs.push_back({"Members/m" + std::to_string(i) + ".png",
                         [i, name] { return encodePng(memberPortrait(i, name, kPortraitSize)); }});
+        // The same portrait without the name, for games that ask who it is.
+        jobs.push_back({"Members/face" + std::to_string(i) + ".png",
+                        [i] { return encodePng(memberPortrait(i, "", kPortraitSize)); }});
     }
 
     for (int z = 0; z < 12; ++z)
