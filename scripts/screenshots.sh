@@ -84,6 +84,12 @@ shot 13d_song_challenges.png
 load GM4
 wait 0.5
 shot 13e_music_cocktail.png
+load GM2
+wait 0.5
+shot 13f_name_check.png
+load GM22
+wait 0.5
+shot 13g_hearty.png
 load Voting
 wait 1
 shot 14_voting.png
