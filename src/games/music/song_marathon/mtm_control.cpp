@@ -187,6 +187,11 @@ Task MTMControl::endGame() {
     if (playUI) playUI->setActive(false);
     for (int i = 0; i < 2; ++i)
         if (wonSigns[std::size_t(i)]) wonSigns[std::size_t(i)]->setActive(i == winner);
+    if (MTMPlayer* p = player(winner))
+        if (ui::Image* ava = winnerAvatars[std::size_t(winner)].get())
+            ava->sprite = p->avatarPicked >= 0 && p->avatarPicked < int(avatars.size())
+                              ? avatars[std::size_t(p->avatarPicked)]
+                              : nullptr;
     // A match keeps no score and has no end-of-game screen, so a finished
     // match is what completes today's mission for this game.
     auto* missions = findService<MissionTracker>(World::get().find(tempSave::dailyMissionName));

@@ -55,6 +55,7 @@ public:
     std::shared_ptr<audio::Clip> wonSound, mvmSound;
     std::array<std::shared_ptr<audio::Clip>, 2> qSounds;  // right; wrong or a step back
     std::array<Ref<GameObject>, 2> wonSigns;
+    std::array<Ref<ui::Image>, 2> winnerAvatars;  // on each sign, the winner's avatar
     Ref<GameObject> playUI, gameOver, intro, missionBadge;  // "_PlayUI", "_GameOver"
     Ref<MTMSong> miniSong;
     Ref<MTMBirth> miniBirth;
@@ -91,7 +92,7 @@ public:
             for (int k : challengesBySteps) s += char('0' + k);
             return s;
         });
-        f.refs(playerControls, ctnTurn, plInfo, plAva, tWheel, movementPick, movementBack, sfx, wonSigns, playUI,
+        f.refs(playerControls, ctnTurn, plInfo, plAva, tWheel, movementPick, movementBack, sfx, wonSigns, winnerAvatars, playUI,
                gameOver, intro, missionBadge, miniSong, miniBirth);
     }
 

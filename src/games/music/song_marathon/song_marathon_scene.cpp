@@ -224,25 +224,30 @@ void buildGameOver(GameObject* canvas, MTMControl* c) {
         if (i == 1) half->transform().localRotation = 180;
         GameObject* sign = ui::makePanel(half, "wonSigns[" + std::to_string(i) + "]", {600, 300});
         rectOf(sign)->setAnchor({0.5f, 0}).setPosition({0, 200});
-        GameObject* cup = ui::makeImage(sign, "Trophy", sprite("Sprites/star"), {120, 120});
-        rectOf(cup)->setAnchor({0.5f, 1}).setPosition({0, -90});
+        GameObject* ava = ui::makeImage(sign, "WinnerAvatar", nullptr, {112, 136});
+        rectOf(ava)->setAnchor({0.5f, 1}).setPosition({0, -100});
+        c->winnerAvatars[std::size_t(i)] = ava->get<ui::Image>();
+        for (float side : {-1.f, 1.f}) {
+            GameObject* star = ui::makeImage(sign, "Star", sprite("Sprites/star"), {80, 80});
+            rectOf(star)->setAnchor({0.5f, 1}).setPosition({side * 130, -110});
+        }
         GameObject* text = label(sign, "WinText", "PLAYER " + std::to_string(i + 1) + " \xC2\xB7 " + l10n::translate("MTM_Wins"),
-                                 ui::TextStyle::Title, {560, 80}, pal().primary);
-        rectOf(text)->setAnchor({0.5f, 0}).setPosition({0, 70});
+                                 ui::TextStyle::Title, {540, 80}, pal().primary);
+        rectOf(text)->setAnchor({0.5f, 0}).setPosition({0, 60});
         c->wonSigns[std::size_t(i)] = sign;
     }
-    GameObject* middle = ui::makePanel(over, "OverButtons", {520, 330});
+    GameObject* middle = ui::makePanel(over, "OverButtons", {520, 290});
     GameObject* badge = label(middle, "_DLCompletion", l10n::translate("Over_Mission"), ui::TextStyle::Body, {480, 50},
                               pal().success);
-    rectOf(badge)->setAnchor({0.5f, 1}).setPosition({0, -44});
+    rectOf(badge)->setAnchor({0.5f, 1}).setPosition({0, 30});
     badge->setActive(false);
     c->missionBadge = badge;
     GameObject* again = ui::makeButton(middle, "MakeTheGameStart()", l10n::translate("Btn_Replay"),
                                        [c] { c->MakeTheGameStart(); });
-    rectOf(again)->setPosition({0, 10});
+    rectOf(again)->setPosition({0, 55});
     GameObject* home = ui::makeButton(middle, "toHome()", l10n::translate("Btn_Home"), [c] { c->toHome(); },
                                       ui::ButtonStyle::Secondary);
-    rectOf(home)->setPosition({0, -100});
+    rectOf(home)->setPosition({0, -55});
     over->setActive(false);
     c->gameOver = over;
 }
