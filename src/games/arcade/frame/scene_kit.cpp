@@ -1,6 +1,7 @@
 #include "games/arcade/frame/scene_kit.h"
 
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "core/save/temp_save.h"
@@ -32,14 +33,16 @@ public:
         shown_ = *score;
         text->text = std::to_string(shown_);
     }
-    void onEnable() override { shown_ = -1; }
+    void onEnable() override { shown_ = kNothingShown; }
     template <class F>
     void fields(F& f) {
         f.refs(text);
     }
 
 private:
-    int shown_ = -1;
+    // Not a score any game reaches (a distance game's score may be -1).
+    static constexpr int kNothingShown = std::numeric_limits<int>::min();
+    int shown_ = kNothingShown;
 };
 
 // Breathes a text's alpha so the player's eye goes to it.
