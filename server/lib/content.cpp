@@ -276,7 +276,7 @@ std::string ContentStore::generate(Area area, const std::string& path) const {
                 return memberPhotoJpeg(galleryPhotoOf(path), 240, 180, c.memberNames);
             if (parts[0] == "gallery") return memberPhotoJpeg(key, 800, 600, c.memberNames);
             if (parts[0] == "memories") return placeholderJpeg(key, 800, 600);
-            if (parts[0] == "scenes") return placeholderJpeg(key, 800, 450);
+            if (parts[0] == "scenes") return musicVideoStillJpeg(key, 800, 450);
             return placeholderJpeg(key, 640, 480);
         }
         case Area::News: return placeholderJpeg(key, 400, 300);

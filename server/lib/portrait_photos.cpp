@@ -100,4 +100,24 @@ std::string nameTagPhotoJpeg(const std::string& name, const std::vector<NameTagC
     return jpeg(assetgen::scene(name, kNameTagPhotoW, kNameTagPhotoH, figures));
 }
 
+std::string musicVideoStillJpeg(const std::string& name, int w, int h) {
+    const uint32_t hash = fnv1a(name);
+    const int count = 1 + int(hash % 3);
+    std::vector<assetgen::Figure> figures;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t k = hash >> (4 + 5 * i);
+        assetgen::Pose pose;
+        pose.tilt = float(int(k % 17) - 8);
+        pose.turn = float(int((k >> 3) % 9) - 4) / 8.f;
+        pose.smile = float((k >> 6) % 10) / 10.f;
+        const float unit = float(h) * (count == 1 ? 0.2f : 0.15f);
+        const float cx = float(w) * (float(i) + 0.5f) / float(count) + float(int(k % 41) - 20);
+        const float cy = float(h) * (0.42f + float((k >> 9) % 10) / 60.f);
+        static const int kapart[] = {0, 3, 5};  // three different members
+        figures.push_back({assetgen::memberLook(int(hash % 7 + uint32_t(kapart[i])) % 7), pose,
+                           {cx, cy, unit, pose.tilt}});
+    }
+    return jpeg(assetgen::scene(name, w, h, figures));
+}
+
 }  // namespace ostrel::server

@@ -23,5 +23,8 @@ std::string puzzlePhotoJpeg(const std::string& name, const PuzzleWindow* window,
 // The covered members under their covers and, where there is room, one or
 // two others beside them.
 std::string nameTagPhotoJpeg(const std::string& name, const std::vector<NameTagCover>& covers);
+// A music-video still: one to three members on a backdrop, all picked by
+// `name`, so every still looks different and stays the same.
+std::string musicVideoStillJpeg(const std::string& name, int w, int h);
 
 }  // namespace ostrel::server
