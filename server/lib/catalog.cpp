@@ -130,7 +130,8 @@ Catalog Catalog::load(const fs::path& dir) {
     c.nameTagStages = readNameTagStages(dir / "puzzle" / "name_tag.txt");
 
     // Storage folders of numbered photos: bucket/<Folder>.tsv, one set a line
-    // "prefix <TAB> first <TAB> last <TAB> suffix <TAB> width <TAB> height".
+    // "prefix <TAB> first <TAB> last <TAB> suffix <TAB> width <TAB> height",
+    // and "<TAB> members" for photos of the members rather than patterns.
     std::error_code ec;
     std::vector<fs::path> sets;
     for (fs::directory_iterator it(dir / "bucket", ec), end; !ec && it != end; it.increment(ec))
@@ -140,10 +141,11 @@ Catalog Catalog::load(const fs::path& dir) {
         for (const auto& l : readLines(file)) {
             if (l[0] == '#') continue;
             auto f = split(l, "\t");
-            if (f.size() != 6) continue;
+            if (f.size() != 6 && !(f.size() == 7 && f[6] == "members")) continue;
             auto first = number(f[1]), last = number(f[2]), w = number(f[4]), h = number(f[5]);
             if (!first || !last || !w || !h || *w <= 0 || *h <= 0 || *w > 4096 || *h > 4096) continue;
-            c.photoSets.push_back({file.stem().string(), f[0], f[3], int(*first), int(*last), int(*w), int(*h)});
+            c.photoSets.push_back(
+                {file.stem().string(), f[0], f[3], int(*first), int(*last), int(*w), int(*h), f.size() == 7});
         }
     return c;
 }

@@ -30,6 +30,7 @@ struct Spot {
 struct PhotoSet {
     std::string folder, prefix, suffix;
     int first = 0, last = -1, width = 0, height = 0;
+    bool members = false;  // photos of the members, not patterns
 };
 
 struct Catalog {

@@ -58,13 +58,6 @@ bool within(const fs::path& root, const fs::path& p) {
     return q.size() > r.size() && q.compare(0, r.size(), r) == 0 && (r.back() == '/' || q[r.size()] == '/');
 }
 
-// "Photo 12 of Luma" style labels for member pictures: the initial when the
-// roster is known, else the member's number.
-std::string memberLabel(const Catalog& c, int m) {
-    if (m >= 0 && m < int(c.memberNames.size()) && !c.memberNames[m].empty()) return c.memberNames[m].substr(0, 1);
-    return std::to_string(m + 1);
-}
-
 // A gallery thumbnail shows its photo: "gallery/thumbs/0012.jpg" is drawn
 // as "web/gallery/photo0012.jpg".
 std::string galleryPhotoOf(const std::string& thumbPath) {
@@ -256,7 +249,9 @@ std::string ContentStore::generate(Area area, const std::string& path) const {
     switch (area) {
         case Area::Storage: {
             auto n = storageName(path);
-            if (const PhotoSet* set = photoSetOf(c, *n)) return placeholderJpeg(key, set->width, set->height);
+            if (const PhotoSet* set = photoSetOf(c, *n))
+                return set->members ? groupPhotoJpeg(key, set->width, set->height)
+                                    : placeholderJpeg(key, set->width, set->height);
             if (const DrawnFolder* d = drawnFolder(n->folder)) return d->draw(c, key, n->file);
             break;
         }
@@ -269,14 +264,14 @@ std::string ContentStore::generate(Area area, const std::string& path) const {
             auto parts = split(path, "/");
             if (parts[0] == "members" && parts.size() == 3) {
                 int m = parts[1].size() == 1 ? parts[1][0] - '0' : 0;
-                return placeholderJpeg(key, 600, 900, memberLabel(c, m));
+                return memberPortraitJpeg(key, m, 600, 900);
             }
             if (parts[0] == "mv") return placeholderJpeg(key, 640, 360);
             if (parts[0] == "gallery" && parts.size() >= 2 && parts[1] == "thumbs")
-                return memberPhotoJpeg(galleryPhotoOf(path), 240, 180, c.memberNames);
-            if (parts[0] == "gallery") return memberPhotoJpeg(key, 800, 600, c.memberNames);
+                return groupPhotoJpeg(galleryPhotoOf(path), 240, 180);
+            if (parts[0] == "gallery") return groupPhotoJpeg(key, 800, 600);
             if (parts[0] == "memories") return placeholderJpeg(key, 800, 600);
-            if (parts[0] == "scenes") return musicVideoStillJpeg(key, 800, 450);
+            if (parts[0] == "scenes") return groupPhotoJpeg(key, 800, 450);
             return placeholderJpeg(key, 640, 480);
         }
         case Area::News: return placeholderJpeg(key, 400, 300);

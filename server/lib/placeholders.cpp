@@ -1,5 +1,7 @@
 #include "server/lib/placeholders.h"
 
+#include "server/lib/portrait_photos.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <assetgen/image.h>
 
 #include "server/lib/hash.h"
+#include "server/lib/portrait_photos.h"
 
 namespace ostrel::server {
 namespace {
@@ -90,8 +93,8 @@ std::string comicPageJpeg(const std::string& name, int w, int h, const std::vect
 }
 
 std::string differencePhoto(const std::string& levelName, const std::vector<Spot>& spots, bool second) {
-    assetgen::Image img = assetgen::placeholderArt(levelName, kDiffFrameW * kDiffPixelsPerUnit,
-                                                   kDiffFrameH * kDiffPixelsPerUnit);
+    // The members in a group photo, the differences painted over it.
+    assetgen::Image img = groupPhoto(levelName, kDiffFrameW * kDiffPixelsPerUnit, kDiffFrameH * kDiffPixelsPerUnit);
     if (second) {
         static const std::uint32_t colours[] = {0xE4572E, 0x29335C, 0xF3A712, 0x669BBC, 0x8CB369};
         for (std::size_t i = 0; i < spots.size(); ++i)

@@ -100,24 +100,42 @@ std::string nameTagPhotoJpeg(const std::string& name, const std::vector<NameTagC
     return jpeg(assetgen::scene(name, kNameTagPhotoW, kNameTagPhotoH, figures));
 }
 
-std::string musicVideoStillJpeg(const std::string& name, int w, int h) {
-    const uint32_t hash = fnv1a(name);
-    const int count = 1 + int(hash % 3);
-    std::vector<assetgen::Figure> figures;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t k = hash >> (4 + 5 * i);
-        assetgen::Pose pose;
-        pose.tilt = float(int(k % 17) - 8);
-        pose.turn = float(int((k >> 3) % 9) - 4) / 8.f;
-        pose.smile = float((k >> 6) % 10) / 10.f;
-        const float unit = float(h) * (count == 1 ? 0.2f : 0.15f);
-        const float cx = float(w) * (float(i) + 0.5f) / float(count) + float(int(k % 41) - 20);
-        const float cy = float(h) * (0.42f + float((k >> 9) % 10) / 60.f);
-        static const int kapart[] = {0, 3, 5};  // three different members
-        figures.push_back({assetgen::memberLook(int(hash % 7 + uint32_t(kapart[i])) % 7), pose,
-                           {cx, cy, unit, pose.tilt}});
-    }
-    return jpeg(assetgen::scene(name, w, h, figures));
+std::string memberPortraitJpeg(const std::string& name, int member, int w, int h) {
+    const uint32_t h32 = fnv1a(name);
+    assetgen::Pose pose;
+    pose.tilt = float(int(h32 % 17) - 8);
+    pose.turn = float(int((h32 >> 5) % 9) - 4) / 10.f;
+    pose.smile = float((h32 >> 9) % 11) / 10.f;
+    static const assetgen::Crop crops[] = {assetgen::Crop::Bust, assetgen::Crop::Waist, assetgen::Crop::Head};
+    return jpeg(assetgen::portrait(std::clamp(member, 0, 6), pose, crops[(h32 >> 13) % 3], w, h));
 }
+
+assetgen::Image groupPhoto(const std::string& name, int w, int h) {
+    const uint32_t h32 = fnv1a(name);
+    const int count = 1 + int(h32 % 3);
+    std::vector<assetgen::Figure> figures;
+    bool taken[7] = {};
+    int next = int((h32 >> 2) % 7);
+    const float slot = float(w) / float(count);
+    const float face = std::min(slot * 0.42f, float(h) * 0.34f);
+    for (int i = 0; i < count; ++i) {
+        while (taken[next % 7]) ++next;
+        taken[next % 7] = true;
+        assetgen::Pose pose;
+        pose.tilt = float(int((h32 >> (4 + 3 * i)) % 15) - 7);
+        pose.turn = float(int((h32 >> (6 + 2 * i)) % 7) - 3) / 10.f;
+        pose.smile = 0.5f + float((h32 >> (9 + i)) % 6) / 10.f;
+        // A little up and down between neighbours, as people stand.
+        const float cy = float(h) * (0.40f + (i % 2 == 1 ? 0.05f : 0.f));
+        assetgen::Figure fig{assetgen::memberLook(next % 7), pose, {}};
+        fig.at = assetgen::placeFeature(pose, Feature::Face, slot * (float(i) + 0.5f), cy, face, face * 1.25f);
+        figures.push_back(fig);
+    }
+    std::stable_sort(figures.begin(), figures.end(),
+                     [](const assetgen::Figure& a, const assetgen::Figure& b) { return a.at.cy < b.at.cy; });
+    return assetgen::scene(name, w, h, figures);
+}
+
+std::string groupPhotoJpeg(const std::string& name, int w, int h) { return jpeg(groupPhoto(name, w, h)); }
 
 }  // namespace ostrel::server

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <assetgen/image.h>
+
 #include "server/lib/puzzle_tables.h"
 
 namespace ostrel::server {
@@ -23,8 +25,13 @@ std::string puzzlePhotoJpeg(const std::string& name, const PuzzleWindow* window,
 // The covered members under their covers and, where there is room, one or
 // two others beside them.
 std::string nameTagPhotoJpeg(const std::string& name, const std::vector<NameTagCover>& covers);
-// A music-video still: one to three members on a backdrop, all picked by
-// `name`, so every still looks different and stays the same.
-std::string musicVideoStillJpeg(const std::string& name, int w, int h);
+
+// Member `member` alone (voting, the member pages): `name` picks the pose,
+// the crop and the backdrop.
+std::string memberPortraitJpeg(const std::string& name, int member, int w, int h);
+// One to three members side by side (the gallery, the reward photos, the
+// Find Differences levels, the music-video stills): who, how and the backdrop picked by `name`.
+assetgen::Image groupPhoto(const std::string& name, int w, int h);
+std::string groupPhotoJpeg(const std::string& name, int w, int h);
 
 }  // namespace ostrel::server
