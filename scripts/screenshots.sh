@@ -90,6 +90,9 @@ shot 13f_name_check.png
 load GM22
 wait 0.5
 shot 13g_hearty.png
+load SongDuel
+wait 0.5
+shot 13f_song_duel.png
 load Voting
 wait 1
 shot 14_voting.png

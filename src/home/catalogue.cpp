@@ -36,6 +36,13 @@ std::vector<SceneLink> onlineScenes() {
     return out;
 }
 
+std::vector<SceneLink> multiScenes() {
+    std::vector<SceneLink> out;
+    for (const SceneLink& l : {SceneLink{"SongDuel", "Home_SongDuel", "Home_SongDuel_Sub"}})
+        if (Scenes::exists(l.scene)) out.push_back(l);
+    return out;
+}
+
 const char* categoryTerm(int c) {
     static const char* terms[] = {"Category_Casual", "Category_Goodies", "Category_Online", "Category_Multi",
                                   "Category_Vibe"};

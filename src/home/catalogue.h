@@ -20,6 +20,8 @@ struct SceneLink {
     std::string subTerm;  // a line under it
 };
 std::vector<SceneLink> onlineScenes();
+// Two-player scenes other than catalogue games, opened from the Multi screen.
+std::vector<SceneLink> multiScenes();
 // The translation terms of the category titles.
 const char* categoryTerm(int c);
 

@@ -274,6 +274,7 @@ void buildMain(GameObject* canvas, HomeControl* hc) {
     for (int c = 0; c < 4; ++c) {
         int count = int(playableGames(Category(c)).size());
         if (c == Online) count += int(onlineScenes().size());
+        if (c == Multi) count += int(multiScenes().size());
         GameObject* tile = categoryTile(main, hc, c, {316, 176}, count);
         at(tile, c % 2 ? 166.f : -166.f, 560 + (c / 2) * 196.f);
         lockMark(tile, hc);
@@ -351,7 +352,9 @@ GameObject* sceneLinkButton(GameObject* parent, HomeControl* hc, const SceneLink
     sub->get<ui::Text>()->color = {1, 1, 1, 0.9f};
     sub->get<ui::Text>()->alignment = ui::TextAnchor::MiddleLeft;
     ui::rectOf(sub)->stretch(130, 58, 24, 12);
-    GameObject* icon = ui::makeImage(b, "Icon", sprite(link.scene == "Voting" ? "Sprites/heart" : "Sprites/square"),
+    GameObject* icon = ui::makeImage(b, "Icon", sprite(link.scene == "Voting"     ? "Sprites/heart"
+                                                  : link.scene == "SongDuel" ? "Sprites/note"
+                                                                             : "Sprites/square"),
                                      {72, 72});
     icon->get<ui::Image>()->raycastTarget = false;
     icon->get<ui::Image>()->color = t.palette.surface;
@@ -377,6 +380,8 @@ void buildCategory(GameObject* canvas, HomeControl* hc, int c, Ref<GameObject>& 
 
     if (c == Online)
         for (const auto& link : onlineScenes()) sceneLinkButton(content, hc, link);
+    if (c == Multi)
+        for (const auto& link : multiScenes()) sceneLinkButton(content, hc, link);
 
     const auto games = playableGames(Category(c));
     if (!games.empty()) {
