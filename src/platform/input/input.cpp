@@ -49,7 +49,7 @@ struct State {
     std::function<void()> untakenBack;
     std::string typed;
     Vec3 accel{0, -1, 0};
-    Vec2 keyTilt;
+    Vec3 keyTilt;
     int shakeFrames = 0;
     bool installed = false;
     bool textEntry = false;
@@ -104,6 +104,7 @@ Vec3 Input::acceleration() {
     Vec3 a = S.accel;
     a.x += S.keyTilt.x;
     a.y += S.keyTilt.y;
+    a.z += S.keyTilt.z;
     if (S.shakeFrames > 0) a.x += (S.shakeFrames % 2 ? 2.5f : -2.5f);
     return a;
 }
@@ -230,7 +231,7 @@ void setAcceleration(Vec3 g) { st().accel = g; }
 void text(const std::string& s) { st().queue.push_back({Kind::Text, 0, {}, s}); }
 void backspace() { st().queue.push_back({Kind::Backspace, 0, {}, {}}); }
 void enter() { st().queue.push_back({Kind::Enter, 0, {}, {}}); }
-void setKeyTilt(Vec2 t) { st().keyTilt = t; }
+void setKeyTilt(Vec3 t) { st().keyTilt = t; }
 void shake() { st().shakeFrames = 12; }
 }  // namespace inject
 

@@ -80,9 +80,10 @@ void setAcceleration(Vec3 g);
 void text(const std::string& utf8);
 void backspace();
 void enter();
-// Desktop stand-ins for the accelerometer: a tilt added to the reading, and
-// a short shake.
-void setKeyTilt(Vec2 tilt);
+// Desktop stand-ins for the accelerometer: a tilt added to the reading (the
+// arrow keys turn the phone from upright: Left on its left side, Right on
+// its right side, Down upside down, Up face down), and a short shake (S).
+void setKeyTilt(Vec3 tilt);
 void shake();
 }  // namespace inject
 

@@ -40,7 +40,13 @@ Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
 
 void updateTilt() {
     auto& S = st();
-    Vec2 t{(S.right ? 0.5f : 0.f) - (S.left ? 0.5f : 0.f), (S.up ? 0.5f : 0.f) - (S.down ? 0.5f : 0.f)};
+    // Each key turns the phone from upright (0, -1, 0) a quarter turn; the
+    // first one held wins.
+    Vec3 t;
+    if (S.left) t = {-1, 1, 0};        // on its left side: (-1, 0, 0)
+    else if (S.right) t = {1, 1, 0};   // on its right side: (1, 0, 0)
+    else if (S.down) t = {0, 2, 0};    // upside down: (0, 1, 0)
+    else if (S.up) t = {0, 1, 1};      // face down: (0, 0, 1)
     inject::setKeyTilt(t);
 }
 }  // namespace
