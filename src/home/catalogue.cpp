@@ -10,11 +10,11 @@ Category categoryOf(int gameId) {
         case 0: case 2: case 5: case 7: case 8: case 9: case 11: case 13: case 15: case 17:
         case 19: case 21: case 22: case 28: case 32: case 33: case 37:
             return Casual;
-        case 18: case 23: case 24: case 25: case 26: case 27: case 30: case 31: case 34: case 36:
+        case 18: case 23: case 24: case 25: case 26: case 27: case 31: case 34: case 36:
             return Goodies;
         case 20:
             return Online;
-        case 1: case 4: case 10: case 16: case 29: case 35: case 38:
+        case 1: case 4: case 10: case 16: case 29: case 30: case 35: case 38:
             return Multi;
     }
     return NoCategory;
