@@ -91,6 +91,12 @@ GameObject* screenCanvas(const std::string& name, int order) { return ui::makeCa
 
 std::shared_ptr<render::Sprite> sprite(const std::string& path) { return Resources::load<render::Sprite>(path); }
 
+std::shared_ptr<render::Sprite> plainSprite() {
+    static std::shared_ptr<render::Sprite> plain = render::Sprite::whole(
+        render::Texture::fromImage(render::verticalGradient(4, 4, {1, 1, 1, 1}, {1, 1, 1, 1})), "plain");
+    return plain;
+}
+
 std::shared_ptr<render::Sprite> roundSprite(const std::string& path) {
     static std::unordered_map<std::string, std::shared_ptr<render::Sprite>> cut;
     if (auto it = cut.find(path); it != cut.end()) return it->second;

@@ -45,5 +45,8 @@ std::shared_ptr<render::Sprite> roundSprite(const std::string& path);
 const std::vector<std::shared_ptr<render::Sprite>>& memberDiscs();
 // A packaged sprite (null when missing).
 std::shared_ptr<render::Sprite> sprite(const std::string& path);
+// A plain white square, made once per run: tinted quads (road, ribbons) that
+// must meet edge to edge, which the rounded "Sprites/square" does not.
+std::shared_ptr<render::Sprite> plainSprite();
 
 }  // namespace ostrel::arcade
