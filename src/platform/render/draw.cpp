@@ -10,8 +10,16 @@
 
 namespace ostrel::render {
 namespace {
-std::vector<std::vector<Vec2>>& clipStack() {
-    static std::vector<std::vector<Vec2>> s;
+// The clip regions in force, innermost last. Levels keep their storage when
+// popped, so masks pushed and popped every frame allocate nothing.
+struct ClipStack {
+    std::vector<std::vector<Vec2>> levels;
+    size_t depth = 0;
+    bool empty() const { return depth == 0; }
+    const std::vector<Vec2>& back() const { return levels[depth - 1]; }
+};
+ClipStack& clipStack() {
+    static ClipStack s;
     return s;
 }
 struct Command {
@@ -84,11 +92,10 @@ Vertex lerp(const Vertex& a, const Vertex& b, float t) {
             {mix(a.uv.x, b.uv.x), mix(a.uv.y, b.uv.y)}};
 }
 
-// Sutherland-Hodgman against one edge of the clip polygon.
+// Sutherland-Hodgman against one edge of the clip polygon, into `out`.
 template <class P, class Pos, class Mix>
-std::vector<P> clipEdge(const std::vector<P>& in, Vec2 a, Vec2 b, Pos pos, Mix mix) {
-    std::vector<P> out;
-    if (in.empty()) return out;
+void clipEdge(const std::vector<P>& in, std::vector<P>& out, Vec2 a, Vec2 b, Pos pos, Mix mix) {
+    out.clear();
     for (size_t i = 0; i < in.size(); ++i) {
         const P& cur = in[i];
         const P& nxt = in[(i + 1) % in.size()];
@@ -96,7 +103,16 @@ std::vector<P> clipEdge(const std::vector<P>& in, Vec2 a, Vec2 b, Pos pos, Mix m
         if (dc >= 0) out.push_back(cur);
         if ((dc >= 0) != (dn >= 0)) out.push_back(mix(cur, nxt, dc / (dc - dn)));
     }
-    return out;
+}
+
+// `poly` clipped by every edge of the convex `clip`, through a second buffer
+// of the caller's, so the buffers' storage is reused call after call.
+template <class P, class Pos, class Mix>
+void clipByPolygon(std::vector<P>& poly, std::vector<P>& spare, const std::vector<Vec2>& clip, Pos pos, Mix mix) {
+    for (size_t e = 0; e < clip.size() && !poly.empty(); ++e) {
+        clipEdge(poly, spare, clip[e], clip[(e + 1) % clip.size()], pos, mix);
+        poly.swap(spare);
+    }
 }
 
 bool inside(const std::vector<Vec2>& clip, Vec2 p) {
@@ -198,23 +214,24 @@ long takeTriangleCount() {
 }
 
 void pushClip(const std::vector<Vec2>& polygon) {
-    std::vector<Vec2> poly = polygon;
-    orient(poly);
     auto& s = clipStack();
-    if (!s.empty()) {
+    if (s.depth == s.levels.size()) s.levels.emplace_back();
+    std::vector<Vec2>& poly = s.levels[s.depth];
+    poly.assign(polygon.begin(), polygon.end());
+    orient(poly);
+    if (s.depth > 0) {
         // Intersect with the region already in force.
-        const auto& cur = s.back();
-        for (size_t i = 0; i < cur.size() && !poly.empty(); ++i)
-            poly = clipEdge(poly, cur[i], cur[(i + 1) % cur.size()], [](Vec2 p) { return p; },
-                            [](Vec2 a, Vec2 b, float t) { return a + (b - a) * t; });
+        static std::vector<Vec2> spare;
+        clipByPolygon(poly, spare, s.levels[s.depth - 1], [](Vec2 p) { return p; },
+                      [](Vec2 a, Vec2 b, float t) { return a + (b - a) * t; });
     }
-    s.push_back(std::move(poly));
+    ++s.depth;
 }
 
 void popClip() {
-    if (!clipStack().empty()) clipStack().pop_back();
+    if (!clipStack().empty()) --clipStack().depth;
 }
-void resetClip() { clipStack().clear(); }
+void resetClip() { clipStack().depth = 0; }
 bool clipped() { return !clipStack().empty(); }
 
 void beginFrameList(Color clear) {
@@ -266,10 +283,9 @@ void drawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const s
                 outIdx.insert(outIdx.end(), {base, base + 1, base + 2});
                 continue;
             }
-            std::vector<Vertex> poly{a, b, c};
-            for (size_t e = 0; e < clip.size() && !poly.empty(); ++e)
-                poly = clipEdge(poly, clip[e], clip[(e + 1) % clip.size()], [](const Vertex& v) { return v.pos; },
-                                lerp);
+            static std::vector<Vertex> poly, spare;
+            poly.assign({a, b, c});
+            clipByPolygon(poly, spare, clip, [](const Vertex& v) { return v.pos; }, lerp);
             if (poly.size() < 3) continue;
             for (auto& v : poly) out.push_back(toSdl(v));
             for (size_t k = 1; k + 1 < poly.size(); ++k)

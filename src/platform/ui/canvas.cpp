@@ -58,7 +58,9 @@ void drawNode(GameObject* o, const Affine2& parentToPixels, float alpha) {
     if (mask) {
         auto* r = o->get<RectTransform>();
         auto pts = render::corners(m, r ? r->rect() : Rect{});
-        render::pushClip({pts.begin(), pts.end()});
+        static std::vector<Vec2> corners;  // kept, so a mask allocates nothing per frame
+        corners.assign(pts.begin(), pts.end());
+        render::pushClip(corners);
     }
     for (size_t i = 0; i < o->children().size(); ++i) drawNode(o->children()[i].get(), m, alpha);
     if (mask) render::popClip();
