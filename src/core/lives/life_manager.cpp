@@ -39,7 +39,10 @@ int LifeManager::GetTheLives() {
 void LifeManager::LivesToChange(int theVal) {
     // Regeneration starts with the first life lost from full; a life lost
     // while it already runs does not move the anchor.
-    if (theVal < 0 && myLivesLeft == theMaxLives) MyUtils::UpdateSaveString(lastTimeLostLife, MyUtils::TimeStampNow());
+    if (theVal < 0 && myLivesLeft == theMaxLives) {
+        MyUtils::UpdateSaveString(lastTimeLostLife, MyUtils::TimeStampNow());
+        anchorRead_ = false;
+    }
     int sum = myLivesLeft + theVal;
     myLivesLeft = std::min(sum, theMaxLives);
     if (sum <= 0) {
@@ -55,18 +58,25 @@ void LifeManager::LivesToChange(int theVal) {
 // was closed are credited one a frame in the frames that follow.
 void LifeManager::regenerate() {
     if (myLivesLeft > theMaxLives - 1) return;
-    auto anchor = MyUtils::ReadTimeStamp(lastTimeLostLife);
-    if (!anchor) {
+    // The stored anchor is read once and again only after this manager wrote
+    // it, so a frame of play does not parse the store.
+    if (!anchorRead_) {
+        anchor_ = MyUtils::ReadTimeStamp(lastTimeLostLife);
+        anchorRead_ = true;
+    }
+    if (!anchor_) {
         // A count below full with no anchor (an older store) would never
         // regenerate: its wait starts now.
-        anchor = WallClock::now();
-        MyUtils::UpdateSaveString(lastTimeLostLife, timestamp::toText(*anchor));
+        anchor_ = WallClock::now();
+        MyUtils::UpdateSaveString(lastTimeLostLife, timestamp::toText(*anchor_));
     }
-    auto next = *anchor + std::chrono::seconds(restoreInterval);
+    auto next = *anchor_ + std::chrono::seconds(restoreInterval);
     auto now = WallClock::now();
     if (now > next) {
         LivesToChange(+1);
         MyUtils::UpdateSaveString(lastTimeLostLife, timestamp::toText(next));
+        anchor_ = next;
+        anchorRead_ = true;
         return;
     }
     std::string left = format(std::chrono::duration<double>(next - now).count());

@@ -5,9 +5,11 @@
 // video. Whenever lives are given back the game gets "MakeResumeFromNoLife".
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/ads/ads_network.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/clone_map.h"
 #include "platform/engine/object.h"
 #include "platform/ui/image.h"
@@ -60,6 +62,8 @@ public:
     }
 
 private:
+    std::optional<WallClock::TimePoint> anchor_;  // the stored anchor, once read
+    bool anchorRead_ = false;
     void regenerate();
     void redrawHearts();
     void restoreAll();
