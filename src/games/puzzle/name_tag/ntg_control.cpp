@@ -105,7 +105,11 @@ Task NTGControl::loadPhoto(std::string file) {
         flow.downloadFailed(*this, kConnectionError, &NTGControl::ErrorWhenDownload);
         co_return;
     }
-    currentTexture = got->texture;
+    showStagePhoto(got->texture);
+}
+
+void NTGControl::showStagePhoto(std::shared_ptr<render::Texture> photo) {
+    currentTexture = std::move(photo);
     if (ui::Image* p = thePhoto.get()) {
         puzzle::showPhoto(p, currentTexture);
         p->gameObject().setActive(true);

@@ -64,6 +64,8 @@ public:
     void ConfirmReplay(int buttonIndex);
     void MakeResumeFromNoLife();
     void ErrorWhenDownload(int buttonIndex);
+    // The stage's photo has arrived: show it and open the stage.
+    void showStagePhoto(std::shared_ptr<render::Texture> photo);
 
     bool allTagged() const;
     int rightCount() const;
