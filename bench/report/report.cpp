@@ -110,8 +110,25 @@ void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p) <<
 
 int main(int argc, char** argv) {
     int repeat = 3;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string only;  // --game TITLE: that game alone, without the program's runs
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--repeat") == 0) repeat = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--game") == 0) only = argv[i + 1];
+    }
+    if (!only.empty()) {
+        ostrel::log::setSink([](ostrel::log::Level, const std::string&) {});
+        for (auto& g : ostrel::bench::gameBenches()) {
+            if (g.title != only) continue;
+            PlayFigures plain = bestPlay(g, false, repeat), drawn = bestPlay(g, true, repeat);
+            std::printf("%s: %.2f us/frame (drawn %.2f), allocs/play frame %.4f (drawn %.4f), worst frame %ld (drawn %ld); %ld play frames, %s\n",
+                        g.title.c_str(), plain.usPerFrame, drawn.usPerFrame, plain.allocsPerPlayFrame,
+                        drawn.allocsPerPlayFrame, plain.worstFrameAllocs, drawn.worstFrameAllocs, plain.playFrames,
+                        plain.summary.c_str());
+            return 0;
+        }
+        std::printf("no game titled %s\n", only.c_str());
+        return 1;
+    }
 
     ostrel::log::setSink([](ostrel::log::Level, const std::string&) {});  // the figures only
     // The program itself first: a child's peak memory counts from the
