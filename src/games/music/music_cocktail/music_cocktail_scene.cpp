@@ -2,6 +2,7 @@
 
 #include "core/save/temp_save.h"
 #include "core/widgets/widget_builders.h"
+#include "games/music/frame/quiz_panels.h"
 #include "games/music/frame/quiz_scene_kit.h"
 #include "games/music/music_cocktail/amu_control.h"
 #include "games/music/music_cocktail/cocktail_control.h"
@@ -234,19 +235,7 @@ void buildForwardsGame(GameObject* canvas, Cocktail* control) {
     for (GameObject* b : {control->btnPlay.get(), control->btnSubmit.get(), control->stChecking.get()})
         rectOf(b)->setPosition({0, -1060});
 
-    // Paused: resume or go home.
-    GameObject* pause = ui::makePanel(canvas, "_Pause", {0, 0}, ui::PanelStyle::Overlay);
-    GameObject* card = ui::makePanel(pause, "Card", {560, 420});
-    GameObject* paused = ui::makeText(card, "Title", l10n::translate("Quiz_Paused"), ui::TextStyle::Title, {480, 80});
-    place(paused, {0.5f, 1}, {0, -80});
-    paused->get<ui::Text>()->color = pal.primary;
-    GameObject* resume = buildCommonButton(card, CommonAction::sendResumeTheMess, l10n::translate("Quiz_Resume"), "",
-                                           &control->gameObject(), ui::ButtonStyle::Primary, {360, 100});
-    rectOf(resume)->setPosition({0, -10});
-    GameObject* home = buildCommonButton(card, CommonAction::toHome, l10n::translate("Quiz_Home"), "", nullptr,
-                                         ui::ButtonStyle::Secondary, {360, 100});
-    rectOf(home)->setPosition({0, -130});
-    control->pause = pause;
+    control->pause = music::makeQuizPause(canvas, &control->gameObject());
     control->youWin = music::makeQuizEndPanel("_YouWin", [control] { control->LetStartANewGame(); }, "LetStartANewGame()");
 }
 

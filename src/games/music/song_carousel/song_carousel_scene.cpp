@@ -2,6 +2,7 @@
 
 #include "core/save/temp_save.h"
 #include "core/widgets/widget_builders.h"
+#include "games/music/frame/quiz_panels.h"
 #include "games/music/frame/quiz_scene_kit.h"
 #include "games/music/song_carousel/gmt_control.h"
 #include "platform/l10n/l10n.h"
@@ -22,7 +23,6 @@ const Vec2 kPlaces[kCards] = {{-kColumn, kRow}, {kColumn, kRow},   {kColumn, 0},
                               {kColumn, -kRow}, {-kColumn, -kRow}, {-kColumn, 0}};
 using ui::rectOf;
 
-std::shared_ptr<audio::Clip> clip(const std::string& path) { return Resources::load<audio::Clip>(path); }
 }  // namespace
 
 void buildSongCarouselScene() {
@@ -40,14 +40,8 @@ void buildSongCarouselScene() {
     GameObject* timer = buildTimer(playUI, controlObj, {600, 100});
     rectOf(timer)->setAnchor({0.5f, 1}).setPosition({0, -70});
     control->theTimer = timer->get<TimerControl>();
-    GameObject* score = buildScoreCombo(playUI, {600, 80});
-    rectOf(score)->setAnchor({0.5f, 1}).setPosition({0, -165});
-    score->setName("_SCombo");
-    auto* combo = score->get<ScoreCombo>();
-    combo->andHaveSound = true;
-    combo->sounds = {clip("Sounds/right"), clip("Sounds/wrong")};
-    score->add<audio::AudioSource>();
-    control->sCombo = combo;
+    control->sCombo = music::makeQuizScore(playUI);
+    rectOf(&control->sCombo->gameObject())->setAnchor({0.5f, 1}).setPosition({0, -165});
 
     // The ring: the record in the middle, the cards at their home places,
     // clockwise from the top.
