@@ -47,8 +47,10 @@ RowResult parseLevelRow(const std::string& text, int expectedLevel, int spotCoun
             r.why = "spot " + std::to_string(k) + " \"" + spots[k] + "\" is not x_y_com_w_h";
             return r;
         }
-        if (s.size.x <= 0 || s.size.y <= 0) {
-            r.why = "spot " + std::to_string(k) + " has no area";
+        // A spot under a unit across is nothing to tap, and its size would be
+        // written back as 0 (numbers keep thousandths).
+        if (s.size.x < 1 || s.size.y < 1) {
+            r.why = "spot " + std::to_string(k) + " is less than a unit across";
             return r;
         }
         row.spots.push_back(s);

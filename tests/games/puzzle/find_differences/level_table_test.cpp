@@ -53,6 +53,7 @@ TEST(DFRow, RejectsMalformedRowsWithAReason) {
         std::string("DFC0_LVL_-110_x_com_60_60") + good,     // not a number
         std::string("DFC0_LVL_-110_10_60_60") + good,        // no "_com_"
         std::string("DFC0_LVL_-110_10_com_0_60") + good,     // no area
+        std::string("DFC0_LVL_-110_10_com_.0000630_10") + good,  // under a unit: would write back as 0
         "DFC0_LVL_-110_10_com_60_60_spots_1_2_com_30_30",    // two spots
         std::string("DFC0_LVL_-110_10_com_60_60") + good + "_spots_5_5_com_30_30",  // four
         std::string("DFC0_LVL_-110_10_com_60_60") + good + "_spots_",               // empty spot
