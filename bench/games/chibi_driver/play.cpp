@@ -26,9 +26,11 @@ public:
     bool playing() const override { return control_->session.playing(); }
     void act() override {
         if (control_->session.ready()) {
-            if (!down_) press({360, 640});
+            // A moment to look, as a player would, before the first tap.
+            if (!down_ && ++readyFrames_ > kLookFrames) press({360, 640});
             return;
         }
+        readyFrames_ = 0;
         if (control_->session.playing()) {
             Vec3 c = cha_->worldPosition();
             steerFor(c);
@@ -67,6 +69,8 @@ private:
         }
     }
     static constexpr float kGiveUpAt = 60;
+    static constexpr int kLookFrames = 30;
+    int readyFrames_ = 0;
     FG_Control* control_;
     GameObject* cha_;
     std::vector<FG_Line*> pieces_;

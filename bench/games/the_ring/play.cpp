@@ -24,7 +24,9 @@ public:
 
 protected:
     bool wantsTap(Vec2&) override {
-        if (control_->session.ready()) return true;
+        // A moment to look, as a player would, before the first tap.
+        if (control_->session.ready()) return ++readyFrames_ > kLookFrames;
+        readyFrames_ = 0;
         if (!control_->session.playing()) return false;
         constexpr float kLook = 0.1f;  // seconds ahead
         Vec3 p = ring_->worldPosition();
@@ -47,6 +49,8 @@ private:
         }
         return 0;
     }
+    static constexpr int kLookFrames = 30;
+    int readyFrames_ = 0;
     RingControl* control_;
     GameObject* ring_;
     physics::Rigidbody2D* body_;

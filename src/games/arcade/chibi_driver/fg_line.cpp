@@ -43,15 +43,18 @@ void FG_Line::place(Vec2 c, Vec2 s, RoadSpan bottom, RoadSpan top) {
             k->transform().localScale = {1 / s.x, 1 / s.y, 1};
         }
         for (int i = 0; i < 3; ++i) {
-            const BorderBox& b = boxes_[size_t(side * 3 + i)];
-            Vec2 size = b.empty() ? Vec2{0, 0} : Vec2{b.max.x - b.min.x, b.max.y - b.min.y};
+            const BorderBox& own = boxes_[size_t(side * 3 + i)];
+            // A stub with no length doubles the side: every shape keeps its
+            // one fixture, so laying the piece out again allocates nothing.
+            const BorderBox& b = own.empty() ? boxes_[size_t(side * 3)] : own;
+            Vec2 size{b.max.x - b.min.x, b.max.y - b.min.y};
             Vec2 at{(b.min.x + b.max.x) / 2 - c.x, (b.min.y + b.max.y) / 2 - c.y};
             if (auto* shape = parts[size_t(side)].shapes[size_t(i)].get()) {
                 shape->setSize(size);
                 shape->setOffset(at);
             }
             if (auto* art = parts[size_t(side)].art[size_t(i)].get()) {
-                art->visible = !b.empty();  // a size of 0 would draw the sprite's own size
+                art->visible = !own.empty();
                 art->size = size;
                 art->gameObject().transform().localPosition = {at.x, at.y, 0};
             }
