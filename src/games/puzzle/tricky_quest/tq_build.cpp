@@ -103,22 +103,25 @@ void objectOperation(GameObject* o, ObjectOp op, const std::string& text) {
 }
 
 // The question on top, the desktop keys under it.
-float makeQuestion(const LevelSpec& spec, GameObject* root) {
+void makeQuestion(const LevelSpec& spec, GameObject* root) {
     const ui::Palette& p = ui::theme().palette;
     GameObject* q = ui::makeText(root, "Question", l10n::translate(spec.question), ui::TextStyle::Heading, {660, 150});
     rectOf(q)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({0, -10});
     q->get<ui::Text>()->color = p.text;
     q->get<ui::Text>()->bold = true;
-    if (spec.keys.empty()) return 160;
-    std::string term = spec.keys == "shake"    ? "TQ_Keys_Shake"
-                       : spec.keys == "upside" ? "TQ_Keys_Upside"
-                       : spec.keys == "left"   ? "TQ_Keys_Left"
-                                               : "TQ_Keys_FaceDown";
-    GameObject* k = ui::makeText(root, "Keys", l10n::translate(term), ui::TextStyle::Caption, {640, 40});
+    if (spec.keys.empty()) return;
+    std::string lines;
+    for (const std::string& key : spec.keys) {
+        std::string term = key == "shake"    ? "TQ_Keys_Shake"
+                           : key == "upside" ? "TQ_Keys_Upside"
+                           : key == "left"   ? "TQ_Keys_Left"
+                                             : "TQ_Keys_FaceDown";
+        lines += (lines.empty() ? "" : "\n") + l10n::translate(term);
+    }
+    GameObject* k = ui::makeText(root, "Keys", lines, ui::TextStyle::Caption, {640, 36.f * float(spec.keys.size())});
     rectOf(k)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({0, -162});
     k->get<ui::Text>()->color = p.textMuted;
     k->get<ui::Text>()->italic = true;
-    return 200;
 }
 
 GameObject* makeSolutionCard(const LevelSpec& spec, GameObject* root) {

@@ -147,8 +147,13 @@ private:
             } else if (k == "solution") {
                 level.solution = v;
             } else if (k == "keys") {
-                if (!oneOf(v, kKeys)) return fail(n, "keys= must be shake, upside, left or facedown, not '" + v + "'");
-                level.keys = v;
+                std::string why;
+                auto list = parseValue(ValueKind::Objects, v, why);  // names separated by commas
+                if (!list) return fail(n, "keys= " + why);
+                for (auto& key : list->names)
+                    if (!oneOf(key, kKeys))
+                        return fail(n, "keys= takes shake, upside, left or facedown, not '" + key + "'");
+                level.keys = list->names;
             } else {
                 return fail(n, "the level has no setting '" + k + "' (question, solution, keys)");
             }
@@ -381,7 +386,7 @@ private:
             const char* action;
             const char* args;  // o object, n number, t text (the rest)
         };
-        static const Shape shapes[] = {{"tap", "o"},       {"hold", "on"},    {"drag", "oo"}, {"drag2", "ooo"}, {"dragby", "onn"}, {"press2", "oo"},
+        static const Shape shapes[] = {{"tap", "o"},       {"hold", "on"},    {"drag", "oo"}, {"drag2", "oooo"}, {"dragby", "onn"}, {"press2", "oo"}, {"down", "o"}, {"up", "o"}, {"tilt", "nnn"},
                                        {"shake", ""},      {"turn", "nnnn"},  {"type", "ot"}, {"wait", "n"}};
         const Shape* shape = nullptr;
         for (auto& sh : shapes)

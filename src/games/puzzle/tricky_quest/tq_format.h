@@ -19,8 +19,9 @@
 //
 // level:     question= the term of the question on top; solution= the term
 //            of the answer the help sells (no solution: no help);
-//            keys= shake | upside | left | facedown, the desktop keys that
-//            stand in for the phone's motion (a line under the question).
+//            keys= shake, upside, left, facedown (one or more, separated
+//            by commas): the desktop keys that stand in for the phone's
+//            motion, a line each under the question.
 // object:    NAME KIND, KIND one of image, text, button, input; then
 //            x= y= (canvas units from the centre of the play frame, y up),
 //            w= h=, rot= (degrees), parent= (an earlier object),
@@ -37,10 +38,12 @@
 //            CompleteTheRound SECONDS, AWrongAction). Every object has the
 //            event "tap" and the operations show, hide, say TERM.
 // solve:     the way through, played by the tests: tap OBJ [TIMES],
-//            hold OBJ SECONDS, drag OBJ ONTO, dragby OBJ DX DY (canvas units,
-//            y down), drag2 OBJ OBJ ONTO (two fingers at once), press2 HELD
-//            TAPPED (hold one, tap the other), shake,
-//            turn X Y Z SECONDS, type INPUT TEXT, wait SECONDS.
+//            hold OBJ SECONDS, down OBJ and up OBJ (a finger that stays
+//            down between), drag OBJ ONTO, dragby OBJ DX DY (canvas units,
+//            y down), drag2 OBJ ONTO OBJ ONTO (two fingers at once), press2
+//            HELD TAPPED (hold one, tap the other), shake, turn X Y Z
+//            SECONDS (then upright again), tilt X Y Z (kept), type INPUT
+//            TEXT, wait SECONDS.
 //
 // A file that breaks a rule is refused with its line and what is wrong.
 #pragma once
@@ -107,7 +110,8 @@ struct SolveStep {
 };
 
 struct LevelSpec {
-    std::string question, solution, keys;
+    std::string question, solution;
+    std::vector<std::string> keys;
     std::vector<ObjectSpec> objects;
     std::vector<ComponentSpec> components;
     std::vector<BindingSpec> bindings;

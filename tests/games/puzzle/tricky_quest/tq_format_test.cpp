@@ -24,7 +24,7 @@ TEST(TrickyFormat, AHandWrittenFileReads) {
         "T");
     ASSERT_TRUE(r.level) << r.error;
     const LevelSpec& l = *r.level;
-    EXPECT_EQ(l.keys, "shake");
+    EXPECT_EQ(l.keys, (std::vector<std::string>{"shake"}));
     ASSERT_EQ(l.objects.size(), 2u);
     EXPECT_EQ(l.objects[0].position.x, -10);
     EXPECT_EQ(l.objects[0].size.y, 90);
@@ -50,6 +50,7 @@ TEST(TrickyFormat, MistakesAreNamedWithTheirLine) {
         {"", "line 1: the file has no level line"},
         {"level\n", "line 1: the level needs question="},
         {kHead + "objekt A image\n", "line 2: unknown statement 'objekt'"},
+        {"level question=Q keys=shake,jump\n", "line 1: keys= takes shake, upside, left or facedown, not 'jump'"},
         {kHead + "object A blob\n", "line 2: unknown kind 'blob'"},
         {kHead + a + "object A text\n", "line 3: an object named 'A' already exists"},
         {kHead + "object A image parent=B\n", "line 2: parent 'B' is not an object above this line"},

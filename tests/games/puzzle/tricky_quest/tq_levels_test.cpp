@@ -9,7 +9,6 @@
 namespace ostrel::test {
 namespace {
 
-constexpr int kLevelsWritten = 11;
 
 class TrickyLevelsTest : public TrickyFixture, public ::testing::WithParamInterface<int> {};
 
@@ -38,7 +37,7 @@ TEST_P(TrickyLevelsTest, ItsSolutionSolvesIt) {
     EXPECT_EQ(lives(), livesBefore) << "the solution of level " << n << " cost a life";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, TrickyLevelsTest, ::testing::Range(0, kLevelsWritten));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, TrickyLevelsTest, ::testing::Range(0, TrickyControl::amounOfLevels));
 
 }  // namespace
 }  // namespace ostrel::test

@@ -47,9 +47,21 @@ public:
                 }
                 slide({from}, {to});
             } else if (s.action == "drag2") {
-                Vec2 a0, a1, to;
-                if (!at(a[0], a0, why) || !at(a[1], a1, why) || !at(a[2], to, why)) return false;
-                slide({a0, a1}, {to, to});
+                Vec2 a0, to0, a1, to1;
+                if (!at(a[0], a0, why) || !at(a[1], to0, why) || !at(a[2], a1, why) || !at(a[3], to1, why))
+                    return false;
+                slide({a0, a1}, {to0, to1});
+            } else if (s.action == "down" || s.action == "up") {
+                Vec2 p;
+                if (!at(a[0], p, why)) return false;
+                if (s.action == "down")
+                    input::inject::pointerDown(0, p);
+                else
+                    input::inject::pointerUp(0, p);
+                step(2);
+            } else if (s.action == "tilt") {
+                input::inject::setAcceleration({std::stof(a[0]), std::stof(a[1]), std::stof(a[2])});
+                step(2);
             } else if (s.action == "press2") {
                 Vec2 held, tapped;
                 if (!at(a[0], held, why) || !at(a[1], tapped, why)) return false;

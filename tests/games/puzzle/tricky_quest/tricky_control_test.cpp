@@ -138,9 +138,9 @@ TEST_F(TrickyControlTest, ASecondLoadDuringTheIntroCancelsTheFirst) {
 }
 
 TEST_F(TrickyControlTest, SolvingTheLastLevelShowsTheNoMoreLevelPanel) {
-    open(10);
+    open(40);
     ASSERT_TRUE(untilPlaying());
-    control()->flow.currentStage = 40;  // as if level 40 were on screen
+    EXPECT_EQ(control()->lvTxtNumber->text, "LEVEL 41");
     control()->AStageComeplete();
     step(2);
     EXPECT_EQ(progress(), 41);
@@ -174,12 +174,12 @@ TEST_F(TrickyControlTest, TheTestPanelLoadsOnlyALevelNumberFromZeroToForty) {
         EXPECT_TRUE(shown("_TestPanel")) << bad;
     }
     EXPECT_EQ(coins(), coins0);
-    control()->testInputField->text = "7";
+    control()->testInputField->text = "40";
     control()->ClickLoadTest();
     EXPECT_FALSE(shown("_TestPanel"));
     EXPECT_EQ(coins(), coins0 + 50);
     ASSERT_TRUE(untilPlaying());
-    EXPECT_EQ(control()->flow.currentStage, 7);
+    EXPECT_EQ(control()->flow.currentStage, 40);
     EXPECT_EQ(progress(), 0);  // stored only once solved
 }
 
