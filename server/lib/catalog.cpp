@@ -101,7 +101,8 @@ Catalog Catalog::load(const fs::path& dir) {
         for (const auto& l : lines) addWebPhoto(c, l);
     }
     for (const auto& l : readLines(online / "gallery.txt")) addGalleryLine(c, l);
-    for (const auto& l : readLines(online / "memories_photos.txt")) addWebPhoto(c, l);
+    const auto memoriesPhotos = readLines(online / "memories_photos.txt");
+    for (const auto& l : memoriesPhotos) addWebPhoto(c, l);
     // "title <TAB> address"
     for (const auto& l : readLines(online / "mv_scenes.tsv")) {
         auto f = split(l, "\t");
@@ -126,6 +127,19 @@ Catalog Catalog::load(const fs::path& dir) {
         if (auto spots = parseDifferenceRow(row, name)) c.differences[name] = *spots;
     }
     c.faceMashupLevels = readLines(dir / "puzzle" / "face_mashup.txt");
+    // Memories: stage n's members (roster names, left to right) on line n,
+    // drawn into the photo at line n of the photo list.
+    size_t stage = 0;
+    for (const auto& row : readLines(dir / "puzzle" / "memories.txt")) {
+        if (row[0] == '#') continue;
+        std::vector<int> members;
+        for (const auto& name : split(row, " ")) {
+            auto it = std::find(c.memberNames.begin(), c.memberNames.end(), name);
+            if (it != c.memberNames.end()) members.push_back(int(it - c.memberNames.begin()));
+        }
+        if (stage < memoriesPhotos.size()) c.memoriesStages[memoriesPhotos[stage]] = members;
+        ++stage;
+    }
     c.puzzleWindows = readPuzzleWindows(dir / "puzzle" / "eyes_noses_lips.txt", c.memberNames);
     c.nameTagStages = readNameTagStages(dir / "puzzle" / "name_tag.txt");
 

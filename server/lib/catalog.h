@@ -47,6 +47,7 @@ struct Catalog {
     // Level tables of the photo games, when their content files exist.
     std::map<std::string, std::vector<Spot>> differences;  // "DFC3" -> spots
     std::vector<std::string> faceMashupLevels;             // "a_1-b_2"
+    std::map<std::string, std::vector<int>> memoriesStages;  // Memories photo address -> members left to right
     std::vector<PhotoSet> photoSets;                        // one folder's sets after another
     std::map<int, PuzzleWindow> puzzleWindows;               // Eyes, Noses, Lips: photo number -> window
     std::map<int, std::vector<NameTagCover>> nameTagStages;  // Name Tag: stage -> covers

@@ -270,7 +270,11 @@ std::string ContentStore::generate(Area area, const std::string& path) const {
             if (parts[0] == "gallery" && parts.size() >= 2 && parts[1] == "thumbs")
                 return groupPhotoJpeg(galleryPhotoOf(path), 240, 180);
             if (parts[0] == "gallery") return groupPhotoJpeg(key, 800, 600);
-            if (parts[0] == "memories") return placeholderJpeg(key, 800, 600);
+            if (parts[0] == "memories") {
+                auto it = c.memoriesStages.find(path);
+                if (it != c.memoriesStages.end()) return memoriesPhotoJpeg(key, it->second, 800, 600);
+                return placeholderJpeg(key, 800, 600);
+            }
             if (parts[0] == "scenes") return groupPhotoJpeg(key, 800, 450);
             return placeholderJpeg(key, 640, 480);
         }

@@ -138,4 +138,22 @@ assetgen::Image groupPhoto(const std::string& name, int w, int h) {
 
 std::string groupPhotoJpeg(const std::string& name, int w, int h) { return jpeg(groupPhoto(name, w, h)); }
 
+std::string memoriesPhotoJpeg(const std::string& name, const std::vector<int>& members, int w, int h) {
+    const uint32_t hash = fnv1a(name);
+    std::vector<assetgen::Figure> figures;
+    const float n = float(std::max<size_t>(members.size(), 1));
+    const float unit = std::min(float(w) / n * 0.3f, float(h) * 0.16f);
+    for (size_t i = 0; i < members.size(); ++i) {
+        const uint32_t k = hash >> (3 * i);
+        assetgen::Pose pose;
+        pose.tilt = float(int(k % 11) - 5);
+        pose.smile = 0.5f + float((k >> 4) % 5) / 10.f;
+        // Alternate heights, so neighbours do not hide each other.
+        const float cx = float(w) * (float(i) + 0.5f) / n;
+        const float cy = float(h) * (i % 2 ? 0.44f : 0.4f);
+        figures.push_back({assetgen::memberLook(members[i]), pose, {cx, cy, unit, pose.tilt}});
+    }
+    return jpeg(assetgen::scene(name, w, h, figures));
+}
+
 }  // namespace ostrel::server

@@ -33,5 +33,8 @@ std::string memberPortraitJpeg(const std::string& name, int member, int w, int h
 // Find Differences levels, the music-video stills): who, how and the backdrop picked by `name`.
 assetgen::Image groupPhoto(const std::string& name, int w, int h);
 std::string groupPhotoJpeg(const std::string& name, int w, int h);
+// A Memories group photo: the members side by side, left to right as
+// listed, each in the colour they always wear.
+std::string memoriesPhotoJpeg(const std::string& name, const std::vector<int>& members, int w, int h);
 
 }  // namespace ostrel::server
