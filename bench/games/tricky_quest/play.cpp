@@ -2,7 +2,6 @@
 // screen): it taps the heart every few frames, as a player counting would,
 // and never presses Done, so the level stays on screen with its counter,
 // its sound and its caption changing.
-#include <cstdlib>
 #include <string>
 
 #include "../game_bench.h"
@@ -32,7 +31,7 @@ public:
             Vec2 c = r->canvasMatrix().apply(r->rect().center());
             at_ = {c.x, render::Display::canvasSize().y - c.y};
         }
-        if (++frame_ % 8 == 0 && std::getenv("TQ_NOTAP") == nullptr) {
+        if (++frame_ % 8 == 0) {
             input::inject::pointerDown(0, at_);
             ++taps_;
         } else if (frame_ % 8 == 1) {

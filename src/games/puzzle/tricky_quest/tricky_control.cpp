@@ -136,7 +136,9 @@ bool TrickyControl::solutionBought(int level) const {
 
 void TrickyControl::ClickSolution() {
     TrickyLevel* level = currentLevel.get();
-    if (!level || !level->mySolution || !flow.playing()) return;
+    // Not once solved: during the pause before the next level there is
+    // nothing left to help with.
+    if (!level || !level->mySolution || !level->stillPlaying || !flow.playing()) return;
     keyOfTrickySolutionUnlocked = keyPrefixSolution + std::to_string(flow.currentStage);
     if (solutionBought(flow.currentStage)) {
         showSolution();
@@ -151,7 +153,7 @@ void TrickyControl::ClickSolution() {
 void TrickyControl::ConfirmBuySolution(int buttonIndex) {
     TrickyLevel* asked = askedFor_.get();
     askedFor_ = nullptr;
-    if (!asked || asked != currentLevel.get()) return;
+    if (!asked || asked != currentLevel.get() || !asked->stillPlaying) return;
     if (!flow.payForHelp(buttonIndex, priceOfSolution, true)) return;
     MyUtils::updateSaveInt(keyOfTrickySolutionUnlocked, 100);
     showSolution();

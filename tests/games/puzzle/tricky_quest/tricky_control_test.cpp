@@ -124,6 +124,15 @@ TEST_F(TrickyControlTest, AHelpAnswerAfterItsLevelIsGoneChargesAndStoresNothing)
     EXPECT_FALSE(MyUtils::getSaveBool("TrickySolutionUnlocked4"));
     EXPECT_FALSE(MyUtils::getSaveBool("TrickySolutionUnlocked5"));
     EXPECT_FALSE(solutionShown());
+    // Nor is help sold once the level on screen is solved, in the pause
+    // before the next one.
+    control()->ClickSolution();
+    ASSERT_NE(utility::Dialogs::current(), nullptr);
+    level()->CompleteTheRound(1);
+    utility::Dialogs::press(0);
+    EXPECT_EQ(coins(), coins0);
+    control()->ClickSolution();
+    EXPECT_EQ(utility::Dialogs::current(), nullptr);
 }
 
 TEST_F(TrickyControlTest, ASecondLoadDuringTheIntroCancelsTheFirst) {
