@@ -7,6 +7,7 @@
 #include "games/music/music_cocktail/cocktail_mix.h"
 #include "games/music/music_cocktail/music_cocktail_scene.h"
 #include "platform/engine/random.h"
+#include "platform/render/display.h"
 
 namespace ostrel::test {
 namespace {
@@ -18,6 +19,11 @@ protected:
         amu = component<AMUControl>("AMUControl");
         forwards = component<Cocktail>("Cocktail");
         ASSERT_TRUE(amu && forwards);
+        render::setFrameRecording(false);  // rounds of many seconds: the rules, not the pictures
+    }
+    void TearDown() override {
+        render::setFrameRecording(true);
+        QuizScene::TearDown();
     }
     // A round up to its play button, the wheel having given `sc` seconds.
     void readyRound(int sc) {
