@@ -153,8 +153,8 @@ bool holdsMashupFace(const Catalog& c, const std::string& f) {
     }
     return false;
 }
-std::string drawMashupFace(const Catalog&, const std::string& key, const std::string& f) {
-    return placeholderJpeg(key, 512, 512, f.substr(0, 1));
+std::string drawMashupFace(const Catalog& c, const std::string& key, const std::string& f) {
+    return mashupFaceJpeg(key, f.substr(0, f.size() - 4), c.memberNames);
 }
 
 // Eyes, Noses, Lips photos and Name Tag group photos: the members'

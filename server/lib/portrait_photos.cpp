@@ -1,6 +1,7 @@
 #include "server/lib/portrait_photos.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <assetgen/portrait.h>
@@ -154,6 +155,47 @@ std::string memoriesPhotoJpeg(const std::string& name, const std::vector<int>& m
         figures.push_back({assetgen::memberLook(members[i]), pose, {cx, cy, unit, pose.tilt}});
     }
     return jpeg(assetgen::scene(name, w, h, figures));
+}
+
+namespace {
+// "faye2_4" -> the roster index of Faye: the part before "_", digits out.
+int mashupMember(const std::string& photoID, const std::vector<std::string>& roster) {
+    std::string name;
+    for (char ch : photoID.substr(0, photoID.find('_')))
+        if (ch < '0' || ch > '9') name += char(std::tolower(static_cast<unsigned char>(ch)));
+    for (size_t m = 0; m < roster.size(); ++m) {
+        std::string r = roster[m];
+        std::transform(r.begin(), r.end(), r.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+        if (r == name) return int(m);
+    }
+    return 0;
+}
+}  // namespace
+
+std::string mashupFaceJpeg(const std::string& name, const std::string& fileStem,
+                           const std::vector<std::string>& roster) {
+    const uint32_t h = fnv1a(name);
+    assetgen::Pose pose;
+    pose.tilt = float(int(h % 13) - 6);
+    pose.turn = float(int((h >> 4) % 7) - 3) / 10.f;
+    pose.smile = float((h >> 8) % 10) / 10.f;
+    const auto dash = fileStem.find('-');
+    if (dash == std::string::npos)
+        return jpeg(assetgen::portrait(mashupMember(fileStem, roster), pose, assetgen::Crop::Head, 512, 512));
+    // Half and half: colours and proportions mixed, and the drawn parts
+    // shared out, hair, eyes and brows from one member, nose, lips, the
+    // accessory and clothes from the other, so both can be told.
+    int a = mashupMember(fileStem.substr(0, dash), roster), b = mashupMember(fileStem.substr(dash + 1), roster);
+    if ((h >> 12) % 2) std::swap(a, b);
+    const assetgen::MemberLook& top = assetgen::memberLook(a);
+    assetgen::MemberLook look = assetgen::blendLooks(top, assetgen::memberLook(b), 0.5f);
+    look.hairStyle = top.hairStyle;
+    look.hair = top.hair;
+    look.eyeShape = top.eyeShape;
+    look.iris = top.iris;
+    look.browShape = top.browShape;
+    pose.turn = 0;
+    return jpeg(assetgen::portrait(look, pose, assetgen::Crop::Head, 512, 512));
 }
 
 }  // namespace ostrel::server

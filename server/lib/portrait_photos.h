@@ -36,5 +36,10 @@ std::string groupPhotoJpeg(const std::string& name, int w, int h);
 // A Memories group photo: the members side by side, left to right as
 // listed, each in the colour they always wear.
 std::string memoriesPhotoJpeg(const std::string& name, const std::vector<int>& members, int w, int h);
+// A Face mash up photo: a source photo of one member, or the blend of two
+// (a level ID "a_1-b_2"), as head portraits. Names are roster names in
+// lower case, digits ignored; one that names nobody draws member 0.
+std::string mashupFaceJpeg(const std::string& name, const std::string& fileStem,
+                           const std::vector<std::string>& roster);
 
 }  // namespace ostrel::server

@@ -28,6 +28,8 @@ public:
     int value() const { return value_; }
     // Picks option k; false when there is no such option.
     bool setValue(int k, bool notify = true);
+    // No option chosen (value -1); the caption is left to the caller.
+    void clearValue() { value_ = -1; hide(); }
     void show();
     void hide();
     bool expanded() const { return static_cast<bool>(list_); }
