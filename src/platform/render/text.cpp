@@ -368,11 +368,19 @@ Vec2 measureText(const TextSettings& s) {
 }
 
 void TextBlock::update(const TextSettings& s) {
-    // Alpha is applied when drawing, so fades do not rebuild the image.
-    TextSettings key = s;
-    key.color.a = 1;
-    if (last_ && *last_ == key) return;
-    last_ = key;
+    // Alpha is applied when drawing, so fades do not rebuild the image. The
+    // comparison copies nothing: a text drawn every frame costs no allocation.
+    if (last_) {
+        Color lastColor = last_->color;
+        last_->color.a = s.color.a;
+        bool same = *last_ == s;
+        last_->color = lastColor;
+        if (same) return;
+        *last_ = s;  // into the kept storage
+    } else {
+        last_ = s;
+    }
+    last_->color.a = 1;
 
     Layout lay;
     usedSize_ = fittingSize(s, lay);

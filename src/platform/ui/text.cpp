@@ -26,6 +26,11 @@ Text::Text(const Text& o)
 
 render::TextSettings Text::settings() const {
     render::TextSettings s;
+    fillSettings(s);
+    return s;
+}
+
+void Text::fillSettings(render::TextSettings& s) const {
     s.text = text;
     s.rich = rich;
     s.size = fontSize;
@@ -44,13 +49,14 @@ render::TextSettings Text::settings() const {
         s.width = sz.x;
         s.height = sz.y;
     }
-    return s;
 }
 
 void Text::draw(const DrawContext& ctx) {
     auto* rt = rectTransform();
     if (!rt || text.empty()) return;
-    render::TextSettings s = settings();
+    // Filled in place every frame: its text keeps its storage.
+    render::TextSettings& s = drawSettings_;
+    fillSettings(s);
     s.color = {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, 1};
     block_.update(s);
     if (!block_.texture()) return;

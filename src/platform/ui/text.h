@@ -40,6 +40,8 @@ public:
     render::TextSettings settings() const;
 
 private:
+    void fillSettings(render::TextSettings& s) const;
+    render::TextSettings drawSettings_;
     render::TextBlock block_;
     std::shared_ptr<render::Sprite> sprite_;
 };
