@@ -59,7 +59,7 @@ const std::vector<GameBench>& gameBenches() { return registry(); }
 PlayFigures playGame(const GameBench& bench, bool drawn) {
     setUpApp(drawn);
     Scenes::clearRegistry();
-    Scenes::add({bench.scene, bench.build});
+    Scenes::add({bench.scene, bench.build, bench.orientation});
     tempSave::playingGame = bench.gameNumber;
     Scenes::loadNow(bench.scene);
     World::get().step(kFrame);

@@ -31,6 +31,7 @@ struct GameBench {
     std::function<void()> build;                    // the scene builder
     std::function<std::unique_ptr<GamePlayer>()> makePlayer;  // after the scene's first frame
     int frames = 10000;
+    Orientation orientation = Orientation::Portrait;  // as the game's scene is registered
 };
 
 bool registerGameBench(GameBench bench);
