@@ -96,6 +96,9 @@ shot 13f_song_duel.png
 load GM30
 wait 0.5
 shot 13h_song_carousel.png
+load GM37
+wait 0.5
+shot 13h_name_clock.png
 load Voting
 wait 1
 shot 14_voting.png

@@ -62,9 +62,10 @@ ui::Image* makePhotoFrame(GameObject* parent, const std::string& frameName, Vec2
     return img;
 }
 
-ui::Text* makeCountPill(GameObject* parent, const std::string& pillName, const std::string& textName, Vec2 size) {
+ui::Text* makeCountPill(GameObject* parent, const std::string& pillName, const std::string& textName, Vec2 size,
+                        Color fill) {
     const auto& p = ui::theme().palette;
-    GameObject* pill = ui::makeImage(parent, pillName, p.surface, size, size.y / 2);
+    GameObject* pill = ui::makeImage(parent, pillName, fill, size, size.y / 2);
     auto* pi = pill->get<ui::Image>();
     pi->shadowOffset = 5;
     pi->shadowColor = p.primaryDark;

@@ -42,8 +42,10 @@ ui::Image* makePhotoFrame(GameObject* parent, const std::string& frameName, Vec2
                           std::shared_ptr<render::Sprite> photo = nullptr);
 
 // A pill with a bold count in it (a countdown's remaining seconds):
-// the pill is named pillName, the text (returned) textName.
-ui::Text* makeCountPill(GameObject* parent, const std::string& pillName, const std::string& textName, Vec2 size);
+// the pill is named pillName, the text (returned) textName. On a white
+// card give it a tinted fill.
+ui::Text* makeCountPill(GameObject* parent, const std::string& pillName, const std::string& textName, Vec2 size,
+                        Color fill = Color::rgba8(255, 255, 255));
 
 // An angle read back as the engine reports it, in [0, 360).
 float normalizedDegrees(float degrees);
