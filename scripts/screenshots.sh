@@ -98,10 +98,10 @@ wait 0.5
 shot 13h_song_carousel.png
 load GM37
 wait 0.5
-shot 13h_name_clock.png
+shot 13j_name_clock.png
 load GM32
 wait 0.5
-shot 13i_popping_circle.png
+shot 13k_popping_circle.png
 load Voting
 wait 1
 shot 14_voting.png
