@@ -47,6 +47,13 @@ physics::CircleCollider2D* addCanvasTrigger(GameObject* o, float radius) {
     return c;
 }
 
+GameObject* makeDisc(GameObject* parent, const std::string& name, float size, Color color) {
+    GameObject* o = ui::makeImage(parent, name, color, {size, size});
+    o->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
+    o->get<ui::Image>()->raycastTarget = false;
+    return o;
+}
+
 ui::Image* makePhotoFrame(GameObject* parent, const std::string& frameName, Vec2 size,
                           std::shared_ptr<render::Sprite> photo) {
     const auto& t = ui::theme();

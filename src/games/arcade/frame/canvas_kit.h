@@ -36,6 +36,9 @@ GameObject* makePivot(GameObject* parent, const std::string& name, Vec2 at = {})
 // A circular trigger area of `radius` canvas units on a canvas element.
 physics::CircleCollider2D* addCanvasTrigger(GameObject* o, float radius);
 
+// A plain disc of `size` across in a colour (clock faces, rims); it catches no taps.
+GameObject* makeDisc(GameObject* parent, const std::string& name, float size, Color color);
+
 // A member photo in a white frame with rounded corners: the frame is
 // named frameName, the photo (returned) "Photo"; `size` is the frame's.
 ui::Image* makePhotoFrame(GameObject* parent, const std::string& frameName, Vec2 size,

@@ -30,13 +30,6 @@ std::string upper(std::string s) {
     return s;
 }
 
-GameObject* disc(GameObject* parent, const std::string& name, float size, Color c) {
-    GameObject* o = ui::makeImage(parent, name, c, {size, size});
-    o->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
-    o->get<ui::Image>()->raycastTarget = false;
-    return o;
-}
-
 }  // namespace
 
 void buildNameClockScene() {
@@ -76,7 +69,7 @@ void buildNameClockScene() {
     // The clock face: a soft disc and a rim behind the dial.
     GameObject* face = GameObject::create("ClockFace", playUI);
     rectOf(face)->setAnchor({0.5f, 1}).setSize({0, 0}).setPosition({0, kDialY});
-    disc(face, "Face", kRadius * 2 + 170, {1, 1, 1, 0.1f});
+    arcade::makeDisc(face, "Face", kRadius * 2 + 170, {1, 1, 1, 0.1f});
     GameObject* rim = ui::makeImage(face, "Rim", arcade::sprite("Sprites/ring"), {kRadius * 2, kRadius * 2});
     rim->get<ui::Image>()->color = {1, 1, 1, 0.25f};
     rim->get<ui::Image>()->raycastTarget = false;
@@ -88,7 +81,7 @@ void buildNameClockScene() {
     for (int i = 0; i < tempSave::kMemberCount; ++i) {
         const std::string id = std::to_string(i);
         GameObject* slot = arcade::makePivot(dial, "MemCircle" + id);
-        GameObject* avatar = disc(slot, "Avatar" + id, kAvatarSize, pal.surface);
+        GameObject* avatar = arcade::makeDisc(slot, "Avatar" + id, kAvatarSize, pal.surface);
         rectOf(avatar)->setPosition({0, kRadius});
         GameObject* pic = ui::makeImage(avatar, "Face", nullptr, {kAvatarSize - 12, kAvatarSize - 12});
         pic->get<ui::Image>()->raycastTarget = false;
@@ -113,7 +106,7 @@ void buildNameClockScene() {
     arrow->get<ui::Image>()->raycastTarget = false;
     GameObject* tip = arcade::makePivot(hand, NCLControl::kNamesOfClockHand, {0, kRadius});
     arcade::addCanvasTrigger(tip, kTipReach);
-    disc(face, "Hub", 56, pal.accent);
+    arcade::makeDisc(face, "Hub", 56, pal.accent);
 
     GameObject* pregame = arcade::makeSessionPanels(
         control->session, playUI,

@@ -20,13 +20,6 @@ constexpr float kHeartReach = 28;  // the heart's trigger radius
 constexpr float kTipReach = 10;    // the stick's tip
 using ui::rectOf;
 
-GameObject* disc(GameObject* parent, const std::string& name, float size, Color c) {
-    GameObject* o = ui::makeImage(parent, name, c, {size, size});
-    o->get<ui::Image>()->shape = ui::ImageShape::Ellipse;
-    o->get<ui::Image>()->raycastTarget = false;
-    return o;
-}
-
 }  // namespace
 
 void buildPoppingCircleScene() {
@@ -66,11 +59,11 @@ void buildPoppingCircleScene() {
     GameObject* ring = arcade::makePivot(playUI, "Ring");
     rectOf(ring)->setAnchor({0.5f, 1}).setPosition({0, kRingY});
     control->shakeTarget = ring;
-    disc(ring, "Glow", kRadius * 2 + 150, {1, 1, 1, 0.08f});
+    arcade::makeDisc(ring, "Glow", kRadius * 2 + 150, {1, 1, 1, 0.08f});
     GameObject* track = ui::makeImage(ring, "Track", arcade::sprite("Sprites/ring"), {kRadius * 2.5f, kRadius * 2.5f});
     track->get<ui::Image>()->color = {1, 1, 1, 0.35f};
     track->get<ui::Image>()->raycastTarget = false;
-    disc(ring, "PhotoRim", 316, pal.surface);
+    arcade::makeDisc(ring, "PhotoRim", 316, pal.surface);
     GameObject* photo = ui::makeImage(ring, "_DisplayingPhoto", nullptr, {300, 300});
     photo->get<ui::Image>()->raycastTarget = false;
     control->displayingPhoto = photo->get<ui::Image>();
