@@ -183,13 +183,19 @@ void roundedOutline(const Rect& r, float radius, int seg, std::vector<Vec2>& pts
                        {r.xMax() - radius, r.yMax() - radius},
                        {r.x + radius, r.yMax() - radius},
                        {r.x + radius, r.y + radius}};
+    // With the radius at half a side (a pill), neighbouring corners meet in
+    // one point: it is kept once, since a repeated point leaves a sliver in
+    // the fill that shows as a dark line across the shape.
+    auto same = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; };
     for (int k = 0; k < 4; ++k) {
         float a0 = -pi / 2 + k * pi / 2;
         for (int i = 0; i <= seg; ++i) {
             float a = a0 + (pi / 2) * i / seg;
-            pts.push_back({centres[k].x + std::cos(a) * radius, centres[k].y + std::sin(a) * radius});
+            Vec2 p{centres[k].x + std::cos(a) * radius, centres[k].y + std::sin(a) * radius};
+            if (pts.empty() || !same(pts.back(), p)) pts.push_back(p);
         }
     }
+    if (pts.size() > 1 && same(pts.back(), pts.front())) pts.pop_back();
 }
 
 int segmentsFor(const Affine2& m, float radius) {

@@ -22,6 +22,9 @@ namespace {
 constexpr int kPanelCanvasOrder = 10;
 constexpr int kEndCanvasOrder = 20;
 constexpr int kLoadingCanvasOrder = 30;
+// Behind the instructions' title and "tap to start": keeps light text
+// readable over any play field.
+constexpr Color kBandColour{0.08f, 0.05f, 0.2f, 0.62f};
 
 // Shows an int in a text whenever it changes (no text work on other frames).
 class ScoreDisplay : public Behaviour<ScoreDisplay, "ScoreDisplay"> {
@@ -53,7 +56,7 @@ public:
     void update() override {
         if (!text) return;
         t_ += Time::unscaledDeltaTime();
-        text->color.a = 0.55f + 0.45f * (0.5f + 0.5f * std::cos(t_ * 6.2831853f / period));
+        text->color.a = 0.7f + 0.3f * (0.5f + 0.5f * std::cos(t_ * 6.2831853f / period));
     }
     template <class F>
     void fields(F& f) {
@@ -166,7 +169,7 @@ GameObject* makePregamePanel(const std::string& panelName, const std::string& ti
     GameObject* panel = screenCanvas(panelName, kPanelCanvasOrder);
 
     // A soft band behind the title keeps it readable over the play field.
-    GameObject* band = ui::makeImage(panel, "TitleBand", Color{0.08f, 0.05f, 0.2f, 0.55f}, {660, 100}, 50);
+    GameObject* band = ui::makeImage(panel, "TitleBand", kBandColour, {660, 100}, 50);
     ui::rectOf(band)->setAnchor({0.5f, 1}).setPosition({0, -230});
     band->get<ui::Image>()->raycastTarget = false;
     GameObject* titleText = ui::makeText(panel, "Title", title, ui::TextStyle::Title, {640, 90});
@@ -188,9 +191,14 @@ GameObject* makePregamePanel(const std::string& panelName, const std::string& ti
     ui::rectOf(how)->setAnchor({0.5f, 0}).setPosition({0, 105});
     how->get<ui::Text>()->bestFit = true;
 
-    GameObject* tap = ui::makeText(panel, "TapToStart", l10n::translate("Arcade_TapToStart"), ui::TextStyle::Heading,
-                                   {640, 70});
-    ui::rectOf(tap)->setAnchor({0.5f, 1}).setPosition({0, -300 - cardHeight - 70});
+    // "Tap to start" on the same soft band: the accent colour reads on any
+    // sky, the light and warm ones too. Games with a start control hide the
+    // band, text and all.
+    GameObject* tapBand = ui::makeImage(panel, "TapToStart", kBandColour, {600, 80}, 40);
+    ui::rectOf(tapBand)->setAnchor({0.5f, 1}).setPosition({0, -300 - cardHeight - 70});
+    tapBand->get<ui::Image>()->raycastTarget = false;
+    GameObject* tap = ui::makeText(tapBand, "Text", l10n::translate("Arcade_TapToStart"), ui::TextStyle::Heading,
+                                   {580, 70});
     tap->get<ui::Text>()->color = t.palette.accent;
     tap->get<ui::Text>()->bold = true;
     tap->add<Pulse>()->text = tap->get<ui::Text>();
