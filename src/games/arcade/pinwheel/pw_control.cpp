@@ -63,7 +63,7 @@ void PWControl::update() {
 }
 
 void PWControl::play(size_t sound) {
-    if (speaker && sound < soundFX.size()) speaker->playOneShot(soundFX[sound]);
+    if (sound < soundFX.size() && soundFX[sound]) soundFX[sound]->play();
 }
 
 void PWControl::aBlockCatch() {

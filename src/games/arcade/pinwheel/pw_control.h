@@ -8,6 +8,7 @@
 // session (games/arcade/frame/README.md) with the panels _Loading,
 // _Pregame, _Playlayout and _Over.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,7 +16,6 @@
 
 #include "games/arcade/frame/session.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/clip.h"
 #include "platform/engine/engine.h"
 
 namespace ostrel {
@@ -38,8 +38,7 @@ public:
     // Degrees of wheel turn per canvas unit of finger travel: a quarter turn
     // for an eighth of the screen's width.
     float xToAng = 1;
-    std::vector<std::shared_ptr<audio::Clip>> soundFX;  // [0] a catch, [1] a mismatch (scene-set)
-    Ref<audio::AudioSource> speaker;                      // plays soundFX (scene-set)
+    std::array<Ref<audio::AudioSource>, 2> soundFX;  // [0] a catch, [1] a mismatch (scene-set)
 
     void start() override;
     void update() override;
@@ -58,7 +57,7 @@ public:
         f.field("xToAng", xToAng);
         f.computed("wheelAngle", [this] { return wheelText(true); });
         f.computed("wheelY", [this] { return wheelText(false); });
-        f.refs(wheel, cam, spawnner, fxCatch, fxExplode, speaker);
+        f.refs(wheel, cam, spawnner, fxCatch, fxExplode, soundFX);
     }
 
 private:

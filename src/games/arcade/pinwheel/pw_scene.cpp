@@ -158,8 +158,7 @@ void buildPinwheelScene() {
 
     GameObject* controlObj = GameObject::create("PWControl");
     auto* control = controlObj->add<PWControl>();
-    control->speaker = controlObj->add<audio::AudioSource>();
-    control->soundFX = {Resources::load<audio::Clip>("Sounds/coin"), Resources::load<audio::Clip>("Sounds/wrong")};
+    control->soundFX = {arcade::addSound(controlObj, "Sounds/coin"), arcade::addSound(controlObj, "Sounds/wrong")};
 
     GameObject* playLayout = GameObject::create("_Playlayout");
     arcade::makeScoreDisplay(playLayout, control->session.score);

@@ -74,7 +74,7 @@ void UDControl::showWay() {
 }
 
 void UDControl::play(size_t sound) {
-    if (speaker && sound < soundFX.size()) speaker->playOneShot(soundFX[sound]);
+    if (sound < soundFX.size() && soundFX[sound]) soundFX[sound]->play();
 }
 
 void UDControl::aCoinCollected() {

@@ -9,6 +9,7 @@
 // session (games/arcade/frame/README.md) with the instructions _Instruct,
 // the play field _Playlayout and the end panel _Over.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +17,6 @@
 
 #include "games/arcade/frame/session.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/clip.h"
 #include "platform/engine/engine.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
@@ -37,8 +37,7 @@ public:
     Ref<GameObject> scoreTxt;          // "_ScoreTxt", hidden until the first coin (scene-set)
     Ref<ui::Text> scoreLabel;          // its text (scene-set)
     std::string scorePrefix = "score: ";  // translated by the scene
-    std::vector<std::shared_ptr<audio::Clip>> soundFX;  // [0] a coin, [1] a hit (scene-set)
-    Ref<audio::AudioSource> speaker;                      // plays soundFX (scene-set)
+    std::array<Ref<audio::AudioSource>, 2> soundFX;  // [0] a coin, [1] a hit (scene-set)
     std::vector<std::shared_ptr<render::Sprite>> mbPhoto;  // member photos (scene-set, non-empty)
     Ref<render::SpriteRenderer> face;                     // the character's photo (scene-set)
     Ref<GameObject> signUp, signDown;                     // the arrows that show the way it goes (scene-set)
@@ -62,7 +61,7 @@ public:
         f.field("goingUp", goingUp);
         f.computed("characterY", [this] { return positionText(character.get()); });
         f.computed("coinY", [this] { return positionText(theCoin.get()); });
-        f.refs(character, theCoin, spawnner, scoreTxt, scoreLabel, speaker, face, signUp, signDown);
+        f.refs(character, theCoin, spawnner, scoreTxt, scoreLabel, soundFX, face, signUp, signDown);
     }
 
 private:

@@ -131,8 +131,7 @@ void buildUpAndDownScene() {
 
     GameObject* controlObj = GameObject::create("UDControl");
     auto* control = controlObj->add<UDControl>();
-    control->speaker = controlObj->add<audio::AudioSource>();
-    control->soundFX = {Resources::load<audio::Clip>("Sounds/coin"), Resources::load<audio::Clip>("Sounds/over")};
+    control->soundFX = {arcade::addSound(controlObj, "Sounds/coin"), arcade::addSound(controlObj, "Sounds/over")};
     control->mbPhoto = arcade::memberDiscs();
     control->scorePrefix = l10n::translate("UD_Score");
 
