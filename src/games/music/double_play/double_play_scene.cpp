@@ -65,7 +65,7 @@ GameObject* makeTopBar(GameObject* canvas, DPLControl* control) {
     title->get<ui::Text>()->rich = false;
 
     // The lives, in the middle.
-    GameObject* lives = ui::makeImage(bar, "Lives", Color{1, 1, 1, 0.25f}, {330, 64}, 32);
+    GameObject* lives = ui::makeImage(bar, "Lives", Color{1, 1, 1, 0.25f}, {330, 64}, 30);
     lives->get<ui::Image>()->raycastTarget = false;
     for (int i = 0; i < DPLControl::kLives; ++i) {
         GameObject* h = ui::makeImage(lives, "Heart", arcade::sprite("Sprites/heart"), {50, 50});

@@ -1,6 +1,7 @@
 // Layouts of the Double Play stages answered by taps: the sum, the birth
 // year, the colour, the member, the tap count, the number order, the photo
 // that shows up and the song.
+#include <algorithm>
 #include <string>
 
 #include "games/arcade/frame/scene_kit.h"
@@ -24,6 +25,23 @@ using ui::rectOf;
 constexpr std::array<int, 7> kBirthYears{1998, 2000, 1997, 1999, 2001, 2002, 2003};
 
 std::string indexed(const char* op, int i) { return std::string(op) + "(" + std::to_string(i) + ")"; }
+
+// A packaged shape in white with its own shading, so a tint paints it in
+// exactly the colour asked about (the packaged star and heart are coloured).
+std::shared_ptr<render::Sprite> paintableShape(const std::string& path) {
+    std::shared_ptr<render::Sprite> base = arcade::sprite(path);
+    if (!base || !base->texture) return base;
+    image::Image img = base->texture->pixels();
+    uint8_t brightest = 1;
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+        brightest = std::max({brightest, img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]});
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        uint8_t v = std::max({img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]});
+        uint8_t lit = uint8_t(std::min(255, 255 * v / brightest));
+        img.rgba[i] = img.rgba[i + 1] = img.rgba[i + 2] = lit;
+    }
+    return render::Sprite::whole(render::Texture::fromImage(std::move(img)), path + "#white");
+}
 
 // A white ring behind a photo, so a photo reads as a badge.
 void photoFrame(GameObject* parent, Vec2 at, float size) {
@@ -77,7 +95,7 @@ void buildColorStage(const StageKit& kit) {
     GameObject* tray = placedBlock(&game->gameObject(), "ShapeTray", {1, 1, 1, 0.85f}, {540, 170}, {0, 30}, 28);
     for (int i = 0; i < DPLSColor::kCount; ++i) {
         stage->shapeNames[i] = translate(kShapeTerms[i]);
-        GameObject* s = placedImage(tray, "Shape" + std::to_string(i), arcade::sprite(kShapeSprites[i]), {1, 1, 1, 1},
+        GameObject* s = placedImage(tray, "Shape" + std::to_string(i), paintableShape(kShapeSprites[i]), {1, 1, 1, 1},
                                     {130, 130}, {-175.f + 175.f * i, 0});
         stage->shapes[i] = s->get<ui::Image>();
         GameObject* b = ui::makeButton(&game->gameObject(), indexed("UserAnswer", i), "", [stage, i] { stage->UserAnswer(i); },

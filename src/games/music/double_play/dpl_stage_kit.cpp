@@ -39,6 +39,8 @@ ui::Text* questionPill(DPLGame* game, float y, float width, ui::TextStyle style)
     auto* text = txt->get<ui::Text>();
     text->color = t.palette.textOnColor;
     text->rich = false;
+    text->wrap = false;  // one line, smaller when long
+    text->minSize = 20;
     text->text.reserve(kLabelRoom);
     return text;
 }
