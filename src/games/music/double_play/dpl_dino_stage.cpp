@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/arcade/frame/object_pool.h"
 #include "games/music/double_play/dpl_place.h"
 #include "platform/engine/clock.h"
 
@@ -9,13 +10,9 @@ namespace ostrel::DoublePlay {
 
 void DPLSDino::MakeTrees() {
     if (!trees.empty() || !tPrefab || !treeGroup) return;
-    for (int i = 0; i < kTrees; ++i) {
-        GameObject* tree = tPrefab->clone(treeGroup.get());
-        tree->setName("Tree");
-        tree->setActive(true);
+    trees = arcade::clonePool(tPrefab.get(), treeGroup.get(), kTrees, [](int) { return std::string("Tree"); });
+    for (auto& tree : trees)
         if (auto* t = tree->get<DPLSDiTrigger>()) t->stage = this;
-        trees.push_back(tree);
-    }
 }
 
 void DPLSDino::LetStart() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/arcade/frame/object_pool.h"
 #include "games/music/double_play/dpl_place.h"
 #include "platform/engine/clock.h"
 
@@ -9,13 +10,9 @@ namespace ostrel::DoublePlay {
 
 void DPLSRain::MakeDrops() {
     if (!drops.empty() || !tPrefab || !rainGroup) return;
-    for (int i = 0; i < kDrops; ++i) {
-        GameObject* drop = tPrefab->clone(rainGroup.get());
-        drop->setName("Rain");
-        drop->setActive(true);
+    drops = arcade::clonePool(tPrefab.get(), rainGroup.get(), kDrops, [](int) { return std::string("Rain"); });
+    for (auto& drop : drops)
         if (auto* t = drop->get<DPLSRTrigger>()) t->stage = this;
-        drops.push_back(drop);
-    }
 }
 
 void DPLSRain::LetStart() {
