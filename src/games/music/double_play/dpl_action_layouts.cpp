@@ -35,7 +35,7 @@ void buildDropStage(const StageKit& kit) {
     GameObject* root = &game->gameObject();
     auto* stage = root->add<DPLSDrop>();
     stage->myManager = game;
-    stage->moveSpeed = 140;
+    stage->moveSpeed = 120;
     stage->fallGravity = 1800;
     stage->dropStart = translate("DPL_DropStart");
     stage->dropEnd = translate("DPL_DropEnd");
