@@ -61,6 +61,12 @@ press ShowMainSC()
 load GM17
 wait 0.5
 shot 10_angle_jump.png
+load GM11
+wait 0.5
+shot 10_pinwheel.png
+load GM15
+wait 0.5
+shot 10_up_and_down.png
 load GM18
 wait 1
 shot 11_find_differences.png

@@ -194,13 +194,14 @@ GameObject* makePregamePanel(const std::string& panelName, const std::string& ti
     // "Tap to start" on the same soft band: the accent colour reads on any
     // sky, the light and warm ones too. Games with a start control hide the
     // band, text and all.
-    GameObject* tapBand = ui::makeImage(panel, "TapToStart", kBandColour, {600, 80}, 40);
+    GameObject* tapBand = ui::makeImage(panel, "TapToStart", kBandColour, {660, 80}, 40);
     ui::rectOf(tapBand)->setAnchor({0.5f, 1}).setPosition({0, -300 - cardHeight - 70});
     tapBand->get<ui::Image>()->raycastTarget = false;
     GameObject* tap = ui::makeText(tapBand, "Text", l10n::translate("Arcade_TapToStart"), ui::TextStyle::Heading,
-                                   {580, 70});
+                                   {620, 70});
     tap->get<ui::Text>()->color = t.palette.accent;
     tap->get<ui::Text>()->bold = true;
+    tap->get<ui::Text>()->wrap = false;  // one line on the band, smaller if it must
     tap->add<Pulse>()->text = tap->get<ui::Text>();
     return panel;
 }
