@@ -82,7 +82,6 @@ void FF_Control::CallForNextLevel(int level) {
 Task FF_Control::fetchPhotos(std::string level, std::string first, std::string second) {
     flow.showLoading(true);
     const std::string files[3] = {level, first, second};
-    ui::Image* targets[3] = {photoFinal.get(), photo1.get(), photo2.get()};
     for (int k = 0; k < 3; ++k) {
         auto got = std::make_shared<puzzle::PhotoFetch>();
         co_await puzzle::fetchBucketPhoto(puzzle::bucketFolder("FaceMashup").child(files[k] + ".jpg"), got);
@@ -92,16 +91,23 @@ Task FF_Control::fetchPhotos(std::string level, std::string first, std::string s
             co_return;
         }
         if (levelID != level) co_return;
-        if (ui::Image* img = targets[k]) {
-            puzzle::showPhoto(img, got->texture);
-            img->sprite->name = files[k];
-            img->gameObject().setActive(true);
-        }
-        if (k == 0) {
-            aLevelReady = true;
-            flow.showLoading(false);
-            flow.levelReady();
-        }
+        photoArrived(k, got->texture);
+    }
+}
+
+void FF_Control::photoArrived(int k, const std::shared_ptr<render::Texture>& texture) {
+    ui::Image* targets[3] = {photoFinal.get(), photo1.get(), photo2.get()};
+    const std::string* names[3] = {&levelID, &mID1, &mID2};
+    if (k < 0 || k > 2) return;
+    if (ui::Image* img = targets[k]) {
+        puzzle::showPhoto(img, texture);
+        img->sprite->name = *names[k];
+        img->gameObject().setActive(true);
+    }
+    if (k == 0 && flow.state == LevelState::Loading) {
+        aLevelReady = true;
+        flow.showLoading(false);
+        flow.levelReady();
     }
 }
 

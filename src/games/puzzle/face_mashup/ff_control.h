@@ -16,6 +16,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip.h"
 #include "platform/engine/engine.h"
+#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
@@ -64,6 +65,9 @@ public:
     void MakeResumeFromNoLife();
     void ErrorWhenDownload(int buttonIndex);
     void ClickQuit();
+    // Photo k of the level on screen is in (0 the blend, 1 and 2 the
+    // sources); the blend makes the level playable.
+    void photoArrived(int k, const std::shared_ptr<render::Texture>& texture);
 
     template <class F>
     void fields(F& f) {

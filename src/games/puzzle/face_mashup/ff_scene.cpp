@@ -5,6 +5,7 @@
 #include "core/save/temp_save.h"
 #include "games/puzzle/face_mashup/ff_control.h"
 #include "games/puzzle/face_mashup/ff_lib.h"
+#include "games/puzzle/frame/level_header.h"
 #include "games/puzzle/frame/scene_kit.h"
 #include "platform/engine/resources.h"
 #include "platform/l10n/l10n.h"
@@ -24,23 +25,6 @@ std::function<void()> call(Ref<FF_Control> self, void (FF_Control::*op)()) {
     return [self, op] {
         if (FF_Control* c = self.get()) (c->*op)();
     };
-}
-
-void makeHeader(GameObject* play, FF_Control* c) {
-    const ui::Palette& p = ui::theme().palette;
-    GameObject* pill = ui::makePanel(play, "LevelPill", {220, 64});
-    pill->get<ui::Image>()->cornerRadius = 32;
-    rectOf(pill)->setAnchor({0, 1}).setPivot({0, 1}).setPosition({24, -10});
-    GameObject* lvl = ui::makeText(pill, "_LvlText", "Level 1", ui::TextStyle::Heading, {200, 56});
-    ui::boldLabel(lvl, p.text);
-    c->lvlText = lvl->get<ui::Text>();
-    GameObject* ask = ui::makeText(play, "Question", l10n::translate("FF_WhoAreThey"), ui::TextStyle::Body, {340, 64},
-                                   ui::TextAnchor::MiddleRight);
-    ui::boldLabel(ask, p.textMuted);
-    rectOf(ask)->setAnchor({1, 1}).setPivot({1, 1}).setPosition({-128, -10});
-    GameObject* home = ui::makeButton(play, "ClickQuit()", "\u2302", call(c, &FF_Control::ClickQuit),
-                                      ui::ButtonStyle::Secondary, {84, 72});
-    rectOf(home)->setAnchor({1, 1}).setPivot({1, 1}).setPosition({-24, -6});
 }
 
 // A photo in a rounded dark frame; the image hides until its photo arrives.
@@ -155,7 +139,7 @@ void buildFaceMashupScene() {
                                                "ClickStartGame()", call(self, &FF_Control::ClickStartGame),
                                                call(self, &FF_Control::ProgressToReset), &caption);
     GameObject* play = puzzle::makeScreenPanel(canvas, "_PlayArea");
-    makeHeader(play, c);
+    c->lvlText = puzzle::makeLevelHeader(play, l10n::translate("FF_WhoAreThey"), call(Ref<FF_Control>(c), &FF_Control::ClickQuit));
     makePhotos(play, c);
     makePicks(play, c);
     c->flow.playArea = play;

@@ -5,6 +5,7 @@
 #include "core/lives/life_manager.h"
 #include "core/widgets/spins.h"
 #include "games/puzzle/frame/priced_help.h"
+#include "games/puzzle/frame/level_header.h"
 #include "games/puzzle/frame/scene_kit.h"
 #include "games/puzzle/song_word/cw_build.h"
 #include "games/puzzle/song_word/cw_item.h"
@@ -29,24 +30,6 @@ std::function<void()> call(Ref<T> self, void (T::*op)()) {
     return [self, op] {
         if (T* t = self.get()) (t->*op)();
     };
-}
-
-// "Level 3" on the left, home on the right.
-void makeHeader(GameObject* play, CW_Main* main) {
-    const ui::Palette& p = ui::theme().palette;
-    GameObject* pill = ui::makePanel(play, "LevelPill", {220, 64});
-    pill->get<ui::Image>()->cornerRadius = 32;
-    rectOf(pill)->setAnchor({0, 1}).setPivot({0, 1}).setPosition({24, -10});
-    GameObject* lvl = ui::makeText(pill, "_LvlText", "Level 1", ui::TextStyle::Heading, {200, 56});
-    ui::boldLabel(lvl, p.text);
-    main->lvlText = lvl->get<ui::Text>();
-    GameObject* ask = ui::makeText(play, "Question", l10n::translate("CW_WhichSong"), ui::TextStyle::Body, {360, 64},
-                                   ui::TextAnchor::MiddleRight);
-    ui::boldLabel(ask, p.textMuted);
-    rectOf(ask)->setAnchor({1, 1}).setPivot({1, 1}).setPosition({-128, -10});
-    GameObject* home = ui::makeButton(play, "ClickQuit()", "\u2302", call(Ref<CW_Main>(main), &CW_Main::ClickQuit),
-                                      ui::ButtonStyle::Secondary, {84, 72});
-    rectOf(home)->setAnchor({1, 1}).setPivot({1, 1}).setPosition({-24, -6});
 }
 
 // A padlock drawn from shapes: the shackle (a ring) over a rounded body.
@@ -193,7 +176,7 @@ void buildSongWordScene() {
     main->flow.wallet = top.wallet;
 
     GameObject* play = puzzle::makeScreenPanel(canvas, "_PlayArea");
-    makeHeader(play, main);
+    main->lvlText = puzzle::makeLevelHeader(play, l10n::translate("CW_WhichSong"), call(Ref<CW_Main>(main), &CW_Main::ClickQuit));
     makeSongDisc(play, main, build);
     makeBoard(play, build);
     makeHelps(play, main);

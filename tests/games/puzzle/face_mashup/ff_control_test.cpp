@@ -20,7 +20,7 @@
 #include "platform/net/http.h"
 #include "platform/services/services.h"
 #include "platform/utility/dialogs.h"
-#include "server_process.h"
+#include "../server_level_game.h"
 
 namespace ostrel::test {
 namespace {
@@ -48,22 +48,11 @@ TEST(FFLib, PhotoIDsNameTheirMemberWithoutDigitsAndEveryPackagedLevelMixesTwo) {
     clearAppWorld();
 }
 
-class FFControlTest : public ::testing::Test {
+class FFControlTest : public ServerLevelGame {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(resetAppWorld());
-        tempSave::loadContent();
-        server = std::make_unique<testing::ServerProcess>();
-        ASSERT_TRUE(server->running());
-        services::configure(server->base());
-        Scenes::add({"Home", [] {}});
+        ServerLevelGame::SetUp();
         Scenes::add({"GM26", [] { buildFaceMashupScene(); }});
-    }
-    void TearDown() override {
-        net::cancelAll();
-        utility::Dialogs::closeAll();
-        clearAppWorld();
-        server.reset();
     }
     void open(int progress = 0) {
         MyUtils::updateSaveInt(MyUtils::prKeyFacemash, progress);
@@ -71,15 +60,6 @@ protected:
         Scenes::loadNow("GM26");
         frames(1);
         c = World::get().findIncludingInactive("FF_Control")->get<FF_Control>();
-    }
-    bool until(const std::function<bool()>& done, double limit = 30) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            net::waitForProgress(1.0 / 120);
-            frames(1);
-        }
-        return true;
     }
     int member(const std::string& photoID) {
         auto& mems = c->lib->mems;
@@ -93,7 +73,6 @@ protected:
     int coins() { return MyUtils::getSaveInt("CashSave", 100); }
     int lives() { return c->flow.lives->myLivesLeft; }
 
-    std::unique_ptr<testing::ServerProcess> server;
     FF_Control* c = nullptr;
 };
 

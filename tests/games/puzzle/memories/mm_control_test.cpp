@@ -21,7 +21,7 @@
 #include "platform/net/http.h"
 #include "platform/services/services.h"
 #include "platform/utility/dialogs.h"
-#include "server_process.h"
+#include "../server_level_game.h"
 
 namespace ostrel::test {
 namespace {
@@ -50,26 +50,17 @@ TEST(MMLib, EveryStageAsksFiveQuestionsWhoseRightAnswersAreInItsDescription) {
     clearAppWorld();
 }
 
-class MMControlTest : public ::testing::Test {
+class MMControlTest : public ServerLevelGame {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(resetAppWorld());
-        tempSave::loadContent();
-        server = std::make_unique<testing::ServerProcess>();
-        ASSERT_TRUE(server->running());
-        services::configure(server->base());
-        Scenes::add({"Home", [] {}});
+        ServerLevelGame::SetUp();
         Scenes::add({"GM27", [] { buildMemoriesScene(); }});
     }
     void TearDown() override {
-        net::cancelAll();
-        net::setOffline(false);
         ads::tick(2 * ads::kInterstitialMinSeconds);
         ads::tapInterstitial();
         ads::setAvailability(ads::Availability::None);
-        utility::Dialogs::closeAll();
-        clearAppWorld();
-        server.reset();
+        ServerLevelGame::TearDown();
     }
     void open(int progress = 0) {
         MyUtils::updateSaveInt(MyUtils::prKeyMemory, progress);
@@ -77,15 +68,6 @@ protected:
         Scenes::loadNow("GM27");
         frames(1);
         c = World::get().findIncludingInactive("MMControl")->get<MMControl>();
-    }
-    bool until(const std::function<bool()>& done, double limit = 30) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            net::waitForProgress(1.0 / 120);
-            frames(1);
-        }
-        return true;
     }
     void lookAndWaitForTheQuestion() {
         ASSERT_TRUE(until([&] { return c->looking; })) << puzzle::nameOf(c->flow.state) << " "
@@ -98,7 +80,6 @@ protected:
         c->UserAnswer(right ? k : (k + 1) % 4);
         frames(int(3 * MMControl::kAnswerPause * 120) + 6);
     }
-    std::unique_ptr<testing::ServerProcess> server;
     MMControl* c = nullptr;
 };
 

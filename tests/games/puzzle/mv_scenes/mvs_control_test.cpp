@@ -19,27 +19,17 @@
 #include "platform/net/http.h"
 #include "platform/services/services.h"
 #include "platform/utility/dialogs.h"
-#include "server_process.h"
+#include "../server_level_game.h"
 
 namespace ostrel::test {
 namespace {
 using puzzle::LevelState;
 
-class MVSControlTest : public ::testing::Test {
+class MVSControlTest : public ServerLevelGame {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(resetAppWorld());
-        server = std::make_unique<testing::ServerProcess>();
-        ASSERT_TRUE(server->running());
-        services::configure(server->base());
-        Scenes::add({"Home", [] {}});
+        ServerLevelGame::SetUp();
         Scenes::add({"GM34", [] { buildMVScenesScene(); }});
-    }
-    void TearDown() override {
-        net::cancelAll();
-        utility::Dialogs::closeAll();
-        clearAppWorld();
-        server.reset();
     }
     void open(int progress = 0) {
         MyUtils::updateSaveInt(MyUtils::prKeyScene, progress);
@@ -47,17 +37,6 @@ protected:
         Scenes::loadNow("GM34");
         frames(1);
         c = World::get().findIncludingInactive("MVSControl")->get<MVSControl>();
-    }
-    // Frames until `done`, waiting for the network between them; false
-    // after `limit` seconds of real time (a busy machine, not a game clock).
-    bool until(const std::function<bool()>& done, double limit = 30) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            net::waitForProgress(1.0 / 120);
-            frames(1);
-        }
-        return true;
     }
     bool dealt() { return c->flow.playing() && c->ctnDice->activeSelf(); }
     void rollToTheEnd() {
@@ -80,7 +59,6 @@ protected:
     }
     int lives() { return c->flow.lives->myLivesLeft; }
 
-    std::unique_ptr<testing::ServerProcess> server;
     MVSControl* c = nullptr;
 };
 
