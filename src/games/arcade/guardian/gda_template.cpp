@@ -133,7 +133,9 @@ public:
     bool target(const Line& l, std::vector<int>& into, std::vector<int>& lines) {
         float t = 0;
         if (!number(l, "target", t)) return false;
-        if (t < 1 || t != std::floor(t)) return fail(l.number, "target must be an obstacle number from 1");
+        // Far past any group's obstacles (and past an int) is refused here,
+        // before it is turned into an index.
+        if (t < 1 || t > 1000 || t != std::floor(t)) return fail(l.number, "target must be an obstacle number from 1");
         into.push_back(int(t) - 1);
         lines.push_back(l.number);
         return true;

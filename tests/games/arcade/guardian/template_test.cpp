@@ -60,6 +60,7 @@ TEST(GuardianTemplate, ABadFileNamesItsLineAndTheFault) {
         {"box x=0 y=0\nplus delay=1\nplus step=1\n", "g, line 3: a second 'plus' line (the first is line 2)"},
         {"box x=0 y=0\ngravity target=2\n", "g, line 2: target 2 is past the last obstacle (1)"},
         {"box x=0 y=0\ntorque target=0 torque=5\n", "g, line 2: target must be an obstacle number from 1"},
+        {"box x=0 y=0\nforce target=3333333333333 fx=1\n", "g, line 2: target must be an obstacle number from 1"},
         {"# nothing here\n\n", "g, line 2: the group has no obstacles (add a box or circle line)"},
     };
     for (const Case& c : cases) {
