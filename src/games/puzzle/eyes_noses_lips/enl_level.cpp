@@ -11,11 +11,12 @@ RowResult parseWindowRow(const std::string& text) {
     if (f.size() != 6) return {std::nullopt, "a window row has six fields"};
     if (f[0].size() < 3 || f[0].compare(0, 2, "pz") != 0) return {std::nullopt, "the photo is not \"pz\" + a number"};
     auto number = puzzle::parseDecimal(f[0].substr(2));
-    if (!number || *number < 0 || *number != std::floor(*number)) return {std::nullopt, "the photo number does not read"};
+    if (!number || *number < 0 || !puzzle::withinRow(*number) || *number != std::floor(*number))
+        return {std::nullopt, "the photo number does not read"};
     double v[5];
     for (int i = 0; i < 5; ++i) {
         auto n = puzzle::parseDecimal(f[size_t(i) + 1]);
-        if (!n) return {std::nullopt, "field " + std::to_string(i + 2) + " is not a number"};
+        if (!n || !puzzle::withinRow(*n)) return {std::nullopt, "field " + std::to_string(i + 2) + " is not a number"};
         v[i] = *n;
     }
     if (v[2] <= 0 || v[3] <= 0) return {std::nullopt, "the window has no size"};

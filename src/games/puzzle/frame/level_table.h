@@ -16,6 +16,10 @@ std::vector<std::string> splitLiteral(const std::string& text, const std::string
 // A decimal number with an optional sign and fraction ("-110", "12.5");
 // nothing else, not even spaces, is accepted.
 std::optional<double> parseDecimal(const std::string& text);
+// A number a row may hold as a place, a size or a count: one far beyond any
+// photo (or past a float or an int) places nothing and is refused.
+inline constexpr double kFarthestInRow = 1e6;
+inline bool withinRow(double v) { return v >= -kFarthestInRow && v <= kFarthestInRow; }
 
 // The non-empty lines of a packaged text resource ("puzzle/find_differences"),
 // CR LF or LF; empty when the resource is missing.

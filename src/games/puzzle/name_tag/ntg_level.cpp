@@ -1,5 +1,7 @@
 #include "games/puzzle/name_tag/ntg_level.h"
 
+#include <cmath>
+
 #include "games/puzzle/frame/level_table.h"
 
 namespace ostrel::ntg {
@@ -21,8 +23,11 @@ RowResult parseStageRow(const std::string& text, int maxCovers) {
         auto x = puzzle::parseDecimal(pos[0]), y = puzzle::parseDecimal(pos[1]);
         auto w = puzzle::parseDecimal(size[0]), h = puzzle::parseDecimal(size[1]);
         if (!code || !x || !y || !w || !h) return {std::nullopt, "a number does not read"};
-        int m = int(*code);
-        if (m != *code || m < 0 || m > 6 || seen[m]) return {std::nullopt, "member codes are 0 to 6, each once"};
+        if (!puzzle::withinRow(*x) || !puzzle::withinRow(*y) || !puzzle::withinRow(*w) || !puzzle::withinRow(*h))
+            return {std::nullopt, "a cover lies far off any photo"};
+        if (*code < 0 || *code > 6 || *code != std::floor(*code)) return {std::nullopt, "member codes are 0 to 6, each once"};
+        const int m = int(*code);
+        if (seen[m]) return {std::nullopt, "member codes are 0 to 6, each once"};
         if (*w <= 0 || *h <= 0) return {std::nullopt, "a cover has no size"};
         seen[m] = true;
         row.covers.push_back({m, {float(*x), float(*y)}, {float(*w), float(*h)}});

@@ -58,9 +58,10 @@ TEST(ENLWindowRow, ReadsTheSixFieldsAndRefusesWhatIsNotARow) {
     EXPECT_EQ(enl::photoFileName(*ok.row), "pz26.jpg");  // the number in plain decimal
     EXPECT_FLOAT_EQ(ok.row->position.y, -90.5f);
     EXPECT_FLOAT_EQ(ok.row->angle, 348);
-    for (const char* bad : {"", "pz26_8_-90_70_80", "pz26_8_-90_70_80_348_1", "px26_8_-90_70_80_348",
+    for (const std::string& bad : std::vector<std::string>{"", "pz26_8_-90_70_80", "pz26_8_-90_70_80_348_1", "px26_8_-90_70_80_348",
                             "pz_8_-90_70_80_348", "pzA_8_-90_70_80_348", "pz26_8_-90_0_80_348", "pz26_8_-90_70_80_x",
-                            "pz26_ 8_-90_70_80_348"})
+                            "pz26_ 8_-90_70_80_348", "pz99999999999999999999_8_-90_70_80_348",
+                            "pz26_8_-90_70_80_3" + std::string(40, '0')})
         EXPECT_FALSE(enl::parseWindowRow(bad).row) << bad;
 }
 
