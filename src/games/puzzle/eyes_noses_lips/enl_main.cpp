@@ -105,13 +105,7 @@ void ENL_Main::ConfirmReplay(int buttonIndex) { flow.resetIfYes(buttonIndex); }
 // level named by the progress loads. A life regained while playing changes
 // nothing.
 void ENL_Main::MakeResumeFromNoLife() {
-    if (flow.state != LevelState::WaitingForLives) return;
-    if (aLevelReady) {
-        flow.showPanel(flow.playArea.get());
-        flow.state = LevelState::Playing;
-        return;
-    }
-    CheckCurrentStage(true);
+    if (!flow.resumeShownLevel(aLevelReady)) CheckCurrentStage(true);
 }
 
 void ENL_Main::play(int clip) {

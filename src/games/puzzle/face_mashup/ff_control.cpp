@@ -195,13 +195,7 @@ void FF_Control::ConfirmReplay(int buttonIndex) { flow.resetIfYes(buttonIndex); 
 // Lives came back: the blend on screen comes back as it was; without one
 // the level named by the progress loads.
 void FF_Control::MakeResumeFromNoLife() {
-    if (flow.state != LevelState::WaitingForLives) return;
-    if (aLevelReady) {
-        flow.showPanel(flow.playArea.get());
-        flow.state = LevelState::Playing;
-        return;
-    }
-    CheckCurrentStage(true);
+    if (!flow.resumeShownLevel(aLevelReady)) CheckCurrentStage(true);
 }
 
 // "Try again" shows the start card, whose button loads the level again

@@ -76,6 +76,14 @@ void LevelFlow::resumeFromNoLife() const {
     if (state == LevelState::WaitingForLives) reloadTheScene();
 }
 
+bool LevelFlow::resumeShownLevel(bool levelOnScreen) {
+    if (state != LevelState::WaitingForLives) return true;
+    if (!levelOnScreen) return false;
+    showPanel(playArea.get());
+    state = LevelState::Playing;
+    return true;
+}
+
 namespace {
 Task pauseThen(float seconds, std::function<void()> next) {
     co_await wait(seconds);

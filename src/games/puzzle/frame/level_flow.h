@@ -102,6 +102,10 @@ public:
     // Lives came back: only a game stopped for lives starts over (the scene
     // loads again); a life regained while playing changes nothing.
     void resumeFromNoLife() const;
+    // The same for a game that keeps its level on screen: a level that was
+    // showing comes back as it was (true); without one the caller loads the
+    // level the progress names (false). Not stopped for lives: nothing (true).
+    bool resumeShownLevel(bool levelOnScreen);
 
     // The level is solved: the progress is stored at once, the state is
     // Solved, and `next` runs after `pauseSeconds` (CheckCurrentStage(true)).
