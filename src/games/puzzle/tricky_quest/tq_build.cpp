@@ -26,14 +26,14 @@ ui::ButtonStyle styleOf(const std::string& s) {
     return ui::ButtonStyle::Primary;
 }
 
-std::string shownText(const ObjectSpec& o) { return o.term.empty() ? o.literal : l10n::translate(o.term); }
+std::string shownText(const ObjectPlan& o) { return o.term.empty() ? o.literal : l10n::translate(o.term); }
 
 std::shared_ptr<render::Sprite> artOf(const std::string& art) {
     if (art.rfind("member", 0) == 0) return puzzle::sprite("Members/m" + art.substr(6));
     return puzzle::sprite("Sprites/" + art);
 }
 
-GameObject* makeObject(const ObjectSpec& o, GameObject* parent) {
+GameObject* makeObject(const ObjectPlan& o, GameObject* parent) {
     GameObject* obj = nullptr;
     switch (o.kind) {
         case ObjectKind::Image: {
@@ -82,9 +82,9 @@ GameObject* makeObject(const ObjectSpec& o, GameObject* parent) {
 }
 
 // Names in a value become the objects they name.
-Value resolved(const Value& v, const std::vector<GameObject*>& objects, const LevelSpec& spec) {
+Value resolved(const Value& v, const std::vector<GameObject*>& objects, const LevelPlan& plan) {
     Value out = v;
-    for (auto& name : v.names) out.objects.push_back(objects[size_t(spec.objectIndex(name))]);
+    for (auto& name : v.names) out.objects.push_back(objects[size_t(plan.objectIndex(name))]);
     return out;
 }
 
@@ -103,28 +103,28 @@ void objectOperation(GameObject* o, ObjectOp op, const std::string& text) {
 }
 
 // The question on top, the desktop keys under it.
-void makeQuestion(const LevelSpec& spec, GameObject* root) {
+void makeQuestion(const LevelPlan& plan, GameObject* root) {
     const ui::Palette& p = ui::theme().palette;
-    GameObject* q = ui::makeText(root, "Question", l10n::translate(spec.question), ui::TextStyle::Heading, {660, 150});
+    GameObject* q = ui::makeText(root, "Question", l10n::translate(plan.question), ui::TextStyle::Heading, {660, 150});
     rectOf(q)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({0, -10});
     q->get<ui::Text>()->color = p.text;
     q->get<ui::Text>()->bold = true;
-    if (spec.keys.empty()) return;
+    if (plan.keys.empty()) return;
     std::string lines;
-    for (const std::string& key : spec.keys) {
+    for (const std::string& key : plan.keys) {
         std::string term = key == "shake"    ? "TQ_Keys_Shake"
                            : key == "upside" ? "TQ_Keys_Upside"
                            : key == "left"   ? "TQ_Keys_Left"
                                              : "TQ_Keys_FaceDown";
         lines += (lines.empty() ? "" : "\n") + l10n::translate(term);
     }
-    GameObject* k = ui::makeText(root, "Keys", lines, ui::TextStyle::Caption, {640, 36.f * float(spec.keys.size())});
+    GameObject* k = ui::makeText(root, "Keys", lines, ui::TextStyle::Caption, {640, 36.f * float(plan.keys.size())});
     rectOf(k)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({0, -162});
     k->get<ui::Text>()->color = p.textMuted;
     k->get<ui::Text>()->italic = true;
 }
 
-GameObject* makeSolutionCard(const LevelSpec& spec, GameObject* root) {
+GameObject* makeSolutionCard(const LevelPlan& plan, GameObject* root) {
     const ui::Palette& p = ui::theme().palette;
     GameObject* card = ui::makePanel(root, "mySolution", {660, 180}, ui::PanelStyle::Card);
     rectOf(card)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({0, 8});
@@ -133,7 +133,7 @@ GameObject* makeSolutionCard(const LevelSpec& spec, GameObject* root) {
                                     {620, 36});
     rectOf(head)->setAnchor({0.5f, 1}).setPivot({0.5f, 1}).setPosition({0, -10});
     head->get<ui::Text>()->bold = true;
-    GameObject* body = ui::makeText(card, "SolutionText", l10n::translate(spec.solution), ui::TextStyle::Body, {620, 120});
+    GameObject* body = ui::makeText(card, "SolutionText", l10n::translate(plan.solution), ui::TextStyle::Body, {620, 120});
     rectOf(body)->setAnchor({0.5f, 0}).setPivot({0.5f, 0}).setPosition({0, 10});
     body->get<ui::Text>()->color = p.text;
     card->get<ui::Image>()->raycastTarget = false;
@@ -143,19 +143,19 @@ GameObject* makeSolutionCard(const LevelSpec& spec, GameObject* root) {
 
 }  // namespace
 
-TrickyLevel* buildLevel(const LevelSpec& spec, GameObject* frame, const BuildSounds& sounds) {
+TrickyLevel* buildLevel(const LevelPlan& plan, GameObject* frame, const BuildSounds& sounds) {
     GameObject* root = GameObject::create("TrickyLevel", frame);
     rectOf(root)->stretch();
     auto* level = root->add<TrickyLevel>();
-    makeQuestion(spec, root);
+    makeQuestion(plan, root);
 
     std::vector<GameObject*> objects;
-    for (const ObjectSpec& o : spec.objects)
+    for (const ObjectPlan& o : plan.objects)
         objects.push_back(makeObject(o, o.parent < 0 ? root : objects[size_t(o.parent)]));
 
     std::vector<Component*> comps;
     std::vector<Ref<GameObject>> movers;
-    for (const ComponentSpec& c : spec.components) {
+    for (const ComponentPlan& c : plan.components) {
         GameObject* o = objects[size_t(c.object)];
         Component* comp = c.block->add(*o);
         if (auto* drag = o->get<TrickyQuestUtils::TKDrag>(); drag == comp) {
@@ -166,13 +166,13 @@ TrickyLevel* buildLevel(const LevelSpec& spec, GameObject* frame, const BuildSou
             count->sound = {sounds.source, sounds.tap};
         if (auto* order = o->get<TrickyQuestUtils::TKTapOrder>(); order == comp)
             order->sound = {sounds.source, sounds.tap};
-        for (auto& s : c.settings) s.def->apply(*comp, resolved(s.value, objects, spec));
+        for (auto& s : c.settings) s.def->apply(*comp, resolved(s.value, objects, plan));
         comps.push_back(comp);
     }
     for (Component* c : comps)
         if (auto* zone = c->gameObject().get<TrickyQuestUtils::TKTrigger>(); zone == c) zone->watch(movers);
 
-    for (const BindingSpec& b : spec.bindings) {
+    for (const BindingPlan& b : plan.bindings) {
         TKEvent* event = nullptr;
         if (b.source < 0) {
             event = &b.event->of(*level);
@@ -181,7 +181,7 @@ TrickyLevel* buildLevel(const LevelSpec& spec, GameObject* frame, const BuildSou
         } else {
             event = &objects[size_t(b.source)]->get<TQTapSource>()->tapped;
         }
-        Value arg = resolved(b.arg, objects, spec);
+        Value arg = resolved(b.arg, objects, plan);
         if (b.objectOp) {
             Ref<GameObject> target(objects[size_t(b.target)]);
             ObjectOp op = b.objectOp->op;
@@ -199,7 +199,7 @@ TrickyLevel* buildLevel(const LevelSpec& spec, GameObject* frame, const BuildSou
         });
     }
 
-    if (!spec.solution.empty()) level->mySolution = makeSolutionCard(spec, root);
+    if (!plan.solution.empty()) level->mySolution = makeSolutionCard(plan, root);
     return level;
 }
 

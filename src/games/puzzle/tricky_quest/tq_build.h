@@ -27,6 +27,6 @@ public:
 };
 
 // The level root, named "TrickyLevel", under `frame`.
-TrickyLevel* buildLevel(const LevelSpec& spec, GameObject* frame, const BuildSounds& sounds);
+TrickyLevel* buildLevel(const LevelPlan& plan, GameObject* frame, const BuildSounds& sounds);
 
 }  // namespace ostrel::tricky

@@ -98,7 +98,7 @@ public:
         return finish(number);
     }
 
-    LevelSpec level;
+    LevelPlan level;
 
 private:
     // A '#' that starts a word (outside quotes) starts a comment; colours
@@ -172,7 +172,7 @@ private:
 
     bool objectLine(int n, const std::vector<std::string>& w) {
         if (w.size() < 3) return fail(n, "an object needs a name and a kind (image, text, button, input)");
-        ObjectSpec o;
+        ObjectPlan o;
         o.name = w[1];
         o.line = n;
         if (o.name == "level" || o.name.find('.') != std::string::npos)
@@ -265,7 +265,7 @@ private:
 
     bool componentLine(int n, const std::vector<std::string>& w) {
         if (w.size() < 3) return fail(n, "a component needs an object and a block type");
-        ComponentSpec c;
+        ComponentPlan c;
         c.line = n;
         if (!objectNamed(n, w[1], c.object)) return false;
         c.block = findBlock(w[2]);
@@ -302,7 +302,7 @@ private:
     bool bindingLine(int n, const std::vector<std::string>& w) {
         if (w.size() < 4 || w.size() > 5 || w[2] != "->")
             return fail(n, "a binding reads: on SOURCE.EVENT -> TARGET.OPERATION [ARGUMENT]");
-        BindingSpec b;
+        BindingPlan b;
         b.line = n;
         std::string obj, member;
         if (!dotted(n, w[1], obj, member)) return false;
@@ -314,7 +314,7 @@ private:
         return true;
     }
 
-    bool sourceOf(int n, const std::string& obj, const std::string& event, BindingSpec& b) {
+    bool sourceOf(int n, const std::string& obj, const std::string& event, BindingPlan& b) {
         if (obj == "level") {
             b.source = -1;
             b.event = levelRootBlock().event(event);
@@ -327,7 +327,7 @@ private:
             return true;
         }
         for (size_t i = 0; i < level.components.size(); ++i) {
-            const ComponentSpec& c = level.components[i];
+            const ComponentPlan& c = level.components[i];
             if (c.object != b.source) continue;
             if (const EventDef* e = c.block->event(event)) {
                 if (b.event) return fail(n, "two blocks of '" + obj + "' raise '" + event + "'; put one on another object");
@@ -339,7 +339,7 @@ private:
         return true;
     }
 
-    bool argument(int n, ValueKind kind, const std::string& name, const std::string& text, BindingSpec& b) {
+    bool argument(int n, ValueKind kind, const std::string& name, const std::string& text, BindingPlan& b) {
         if (kind != ValueKind::None && kind != ValueKind::Text && text.empty())
             return fail(n, name + " needs " + nameOf(kind));
         if (kind == ValueKind::Text && text.empty()) return fail(n, name + " needs a text");
@@ -351,7 +351,7 @@ private:
         return true;
     }
 
-    bool targetOf(int n, const std::string& obj, const std::string& op, const std::string& arg, BindingSpec& b) {
+    bool targetOf(int n, const std::string& obj, const std::string& op, const std::string& arg, BindingPlan& b) {
         if (obj == "level") {
             b.target = -1;
             b.operation = levelRootBlock().operation(op);
@@ -364,7 +364,7 @@ private:
             return argument(n, o->arg, op, arg, b);
         }
         for (size_t i = 0; i < level.components.size(); ++i) {
-            const ComponentSpec& c = level.components[i];
+            const ComponentPlan& c = level.components[i];
             if (c.object != b.target) continue;
             if (const OperationDef* d = c.block->operation(op)) {
                 if (b.operation) return fail(n, "two blocks of '" + obj + "' have '" + op + "'; put one on another object");
@@ -424,7 +424,7 @@ private:
 
 }  // namespace
 
-int LevelSpec::objectIndex(std::string_view name) const {
+int LevelPlan::objectIndex(std::string_view name) const {
     for (size_t i = 0; i < objects.size(); ++i)
         if (objects[i].name == name) return int(i);
     return -1;

@@ -58,7 +58,7 @@ namespace ostrel::tricky {
 
 enum class ObjectKind { Image, Text, Button, Input };
 
-struct ObjectSpec {
+struct ObjectPlan {
     std::string name;
     ObjectKind kind = ObjectKind::Image;
     int parent = -1;  // index of an earlier object; -1: the level root
@@ -78,7 +78,7 @@ struct ObjectSpec {
     int line = 0;
 };
 
-struct ComponentSpec {
+struct ComponentPlan {
     int object = 0;
     const BlockDef* block = nullptr;
     struct Setting {
@@ -91,9 +91,9 @@ struct ComponentSpec {
 
 // One end of a binding: the level root (object -1) or an object, with the
 // component that owns the event or operation (none for the object's own).
-struct BindingSpec {
+struct BindingPlan {
     int source = -1;
-    int sourceComponent = -1;      // index into LevelSpec::components; -1: the root, or the object's tap
+    int sourceComponent = -1;      // index into LevelPlan::components; -1: the root, or the object's tap
     const EventDef* event = nullptr;  // null: the object's tap
     int target = -1;
     int targetComponent = -1;      // -1 with an object target: an object operation
@@ -109,18 +109,18 @@ struct SolveStep {
     int line = 0;
 };
 
-struct LevelSpec {
+struct LevelPlan {
     std::string question, solution;
     std::vector<std::string> keys;
-    std::vector<ObjectSpec> objects;
-    std::vector<ComponentSpec> components;
-    std::vector<BindingSpec> bindings;
+    std::vector<ObjectPlan> objects;
+    std::vector<ComponentPlan> components;
+    std::vector<BindingPlan> bindings;
     std::vector<SolveStep> solve;
     int objectIndex(std::string_view name) const;
 };
 
 struct LevelLoad {
-    std::optional<LevelSpec> level;
+    std::optional<LevelPlan> level;
     std::string error;  // "<source>, line N: what is wrong" when refused
 };
 

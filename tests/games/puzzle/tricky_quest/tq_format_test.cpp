@@ -23,7 +23,7 @@ TEST(TrickyFormat, AHandWrittenFileReads) {
         "solve tap A 12\n",
         "T");
     ASSERT_TRUE(r.level) << r.error;
-    const LevelSpec& l = *r.level;
+    const LevelPlan& l = *r.level;
     EXPECT_EQ(l.keys, (std::vector<std::string>{"shake"}));
     ASSERT_EQ(l.objects.size(), 2u);
     EXPECT_EQ(l.objects[0].position.x, -10);

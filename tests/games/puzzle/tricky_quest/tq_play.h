@@ -17,8 +17,8 @@ public:
     explicit SolutionPlayer(GameObject* levelRoot) : root_(levelRoot) {}
 
     // False, with the reason, when a step names an object the level lacks.
-    bool play(const tricky::LevelSpec& spec, std::string& why) {
-        for (const tricky::SolveStep& s : spec.solve) {
+    bool play(const tricky::LevelPlan& plan, std::string& why) {
+        for (const tricky::SolveStep& s : plan.solve) {
             const auto& a = s.args;
             if (s.action == "tap") {
                 int times = a.size() > 1 ? std::stoi(a[1]) : 1;
