@@ -21,6 +21,13 @@ std::vector<int> RandomizeGlobal::CreatAnSimpleIntArray(int theLength) {
     return v;
 }
 
+void RandomizeGlobal::shuffleUniformly(std::vector<int>& v) {
+    for (size_t i = v.size(); i-- > 1;) {
+        size_t r = static_cast<size_t>(Random::range(0, static_cast<int>(i) + 1));  // 0 .. i
+        std::swap(v[i], v[r]);
+    }
+}
+
 std::vector<int>& RandomizeGlobal::ShuffleInt(std::vector<int>& oriArray) {
     shuffleNoFixedPoint(oriArray);
     return oriArray;

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/random.h"
+#include "core/save/randomize_global.h"
 
 namespace ostrel::cocktail {
-
-void shuffleUniformly(std::vector<int>& v) {
-    for (size_t i = v.size(); i-- > 1;) {
-        size_t r = static_cast<size_t>(Random::range(0, static_cast<int>(i) + 1));  // 0 .. i
-        std::swap(v[i], v[r]);
-    }
-}
 
 void mixOptions(const std::array<int, kPlaying>& playing, const std::vector<int>& decoys, std::vector<int>& options,
                 std::array<int, kPlaying>& correct) {
@@ -26,7 +19,7 @@ void mixOptions(const std::array<int, kPlaying>& playing, const std::vector<int>
         else
             options[i] = decoy < decoys.size() ? decoys[decoy++] : -1;
     }
-    shuffleUniformly(options);
+    RandomizeGlobal::shuffleUniformly(options);
     size_t k = 0;
     correct.fill(-1);
     for (size_t i = 0; i < options.size() && k < correct.size(); ++i)
@@ -37,7 +30,7 @@ void decoysFor(const std::array<int, kPlaying>& playing, int songCount, std::vec
     out.clear();
     for (int s = 0; s < songCount; ++s)
         if (std::find(playing.begin(), playing.end(), s) == playing.end()) out.push_back(s);
-    shuffleUniformly(out);
+    RandomizeGlobal::shuffleUniformly(out);
 }
 
 void showHearts(const std::vector<Ref<GameObject>>& hearts, int lives) {

@@ -11,11 +11,6 @@ namespace ostrel::cocktail {
 
 constexpr int kPlaying = 3;  // songs heard at once
 
-// A uniform shuffle: every order equally likely, an element may stay where
-// it is. (The app's shuffle never leaves an element in place, which would
-// keep a playing song off its starting place.)
-void shuffleUniformly(std::vector<int>& v);
-
 // Fills `options` (its size is the option count) with the playing songs
 // and, for the rest, the first of `decoys`, all at places drawn uniformly;
 // `correct` gets the places of the playing songs, ascending.

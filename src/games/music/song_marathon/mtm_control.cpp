@@ -3,6 +3,7 @@
 #include "core/endgame/service_hooks.h"
 #include "core/ads/ads_network.h"
 #include "core/save/my_utils.h"
+#include "core/save/randomize_global.h"
 #include "core/save/temp_save.h"
 #include "games/music/song_marathon/mtm_birth.h"
 #include "games/music/song_marathon/mtm_player.h"
@@ -70,9 +71,7 @@ void MTMControl::buildChallenges() {
         challengesBySteps.push_back(int(MTMKind::StepBack));
         challengesBySteps.push_back(int(MTMKind::None));
     }
-    // A uniform shuffle: every order of the twelve is as likely.
-    for (int i = int(challengesBySteps.size()) - 1; i > 0; --i)
-        std::swap(challengesBySteps[std::size_t(i)], challengesBySteps[std::size_t(Random::range(0, i + 1))]);
+    RandomizeGlobal::shuffleUniformly(challengesBySteps);  // every order of the twelve as likely
 }
 
 Task MTMControl::firstTurnAfterBoards() {
@@ -114,8 +113,7 @@ void MTMControl::PlayerPickAMovement(int pid) {
     std::vector<int>& numbers = dealt_;
     numbers.resize(std::size_t(cardCount()));
     for (int i = 0; i < cardCount(); ++i) numbers[std::size_t(i)] = i + 1;
-    for (int i = cardCount() - 1; i > 0; --i)
-        std::swap(numbers[std::size_t(i)], numbers[std::size_t(Random::range(0, i + 1))]);
+    RandomizeGlobal::shuffleUniformly(numbers);
     for (int i = 0; i < cardCount(); ++i) {
         if (ui::Text* t = movementPick[std::size_t(i)].get()) t->text = std::to_string(numbers[std::size_t(i)]);
         if (ui::Image* b = movementBack[std::size_t(i)].get()) b->color = movementColors[i == pid ? 1 : 2];
