@@ -14,11 +14,11 @@ bool pair(const std::string& text, Vec2& out) {
     if (parts.size() != 2) return false;
     auto a = puzzle::parseDecimal(parts[0]), b = puzzle::parseDecimal(parts[1]);
     if (!a || !b) return false;
-    out = {float(*a), float(*b)};
     // Photo frames are a few hundred units across; a number far beyond that
-    // (or beyond a float, which would become infinity) places nothing.
-    constexpr float kFar = 1e6f;
-    return std::fabs(out.x) <= kFar && std::fabs(out.y) <= kFar;
+    // (or beyond a float) places nothing.
+    if (!puzzle::withinRow(*a) || !puzzle::withinRow(*b)) return false;
+    out = {float(*a), float(*b)};
+    return true;
 }
 }  // namespace
 
