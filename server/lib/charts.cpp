@@ -19,6 +19,7 @@ ChartBook::ChartBook(Store& store, const std::vector<std::string>& names) : stor
     for (const auto& n : names) {
         auto c = std::make_unique<Chart>();
         c->ratings = store_.chart(n);
+        saved_[n] = c->ratings;
         render(*c);
         charts_.emplace(n, std::move(c));
     }
@@ -116,8 +117,14 @@ void ChartBook::commitLoop() {
         q.unlock();
         bool ok = true;
         try {
+            std::map<std::string, Store::Changes> changes;
+            for (const auto& [name, next] : batch) {
+                Store::Changes c = Store::changesBetween(saved_.at(name), next);
+                if (!c.empty()) changes.emplace(name, std::move(c));
+            }
             std::lock_guard s(storeMutex_);
-            store_.replaceCharts(batch);
+            store_.applyChanges(changes);
+            for (auto& [name, next] : batch) saved_[name] = std::move(next);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "ostrel-server: votes could not be saved, refusing writes: %s\n", e.what());
             ok = false;
@@ -139,6 +146,7 @@ void ChartBook::reloadFromStore() {
             c->ratings = store_.chart(name);
         } catch (...) {
         }
+        saved_[name] = c->ratings;
         render(*c);
     }
 }

@@ -63,6 +63,9 @@ private:
     Store& store_;
     std::mutex storeMutex_;  // the Store is not thread-safe
     std::map<std::string, std::unique_ptr<Chart>> charts_;
+    // What the file holds for each chart; the committer's own, so a commit
+    // writes only the entries that changed since.
+    std::map<std::string, Store::Ratings> saved_;
 
     // The committer's queue: the newest ratings of each changed chart.
     std::mutex queueMutex_;

@@ -45,10 +45,11 @@ Store::Store(const std::filesystem::path& dataDir) {
     readTop_ = prepare("SELECT id, rating FROM ratings WHERE chart = ?1 ORDER BY rating DESC, id DESC LIMIT ?2");
     write_ = prepare("INSERT OR REPLACE INTO ratings VALUES(?1, ?2, ?3)");
     clear_ = prepare("DELETE FROM ratings WHERE chart = ?1");
+    remove_ = prepare("DELETE FROM ratings WHERE chart = ?1 AND id = ?2");
 }
 
 Store::~Store() {
-    for (sqlite3_stmt* s : {getSetting_, putSetting_, readChart_, readOne_, readTop_, write_, clear_})
+    for (sqlite3_stmt* s : {getSetting_, putSetting_, readChart_, readOne_, readTop_, write_, clear_, remove_})
         sqlite3_finalize(s);
     sqlite3_close(db_);
 }
@@ -121,15 +122,20 @@ void Store::writeEntries(const std::string& chart, const Ratings& entries) {
     }
 }
 
-void Store::upsert(const std::string& chart, const Ratings& entries) {
+template <class Work>
+void Store::inTransaction(const Work& work) {
     exec("BEGIN IMMEDIATE");
     try {
-        writeEntries(chart, entries);
+        work();
         exec("COMMIT");
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Store::upsert(const std::string& chart, const Ratings& entries) {
+    inTransaction([&] { writeEntries(chart, entries); });
 }
 
 void Store::clearChart(const std::string& chart) {
@@ -138,20 +144,40 @@ void Store::clearChart(const std::string& chart) {
     if (sqlite3_step(clear_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
 }
 
-void Store::replace(const std::string& chart, const Ratings& entries) { replaceCharts({{chart, entries}}); }
+void Store::removeEntry(const std::string& chart, std::int64_t id) {
+    Use u{remove_};
+    sqlite3_bind_text(remove_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(remove_, 2, id);
+    if (sqlite3_step(remove_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+}
 
-void Store::replaceCharts(const std::map<std::string, Ratings>& charts) {
-    exec("BEGIN IMMEDIATE");
-    try {
-        for (const auto& [chart, entries] : charts) {
-            clearChart(chart);
-            writeEntries(chart, entries);
-        }
-        exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+void Store::replace(const std::string& chart, const Ratings& entries) {
+    inTransaction([&] {
+        clearChart(chart);
+        writeEntries(chart, entries);
+    });
+}
+
+Store::Changes Store::changesBetween(const Ratings& saved, const Ratings& next) {
+    Changes c;
+    auto s = saved.begin();
+    for (const auto& [id, rating] : next) {
+        for (; s != saved.end() && s->first < id; ++s) c.removed.push_back(s->first);
+        bool same = s != saved.end() && s->first == id && s->second == rating;
+        if (s != saved.end() && s->first == id) ++s;
+        if (!same) c.set.emplace_hint(c.set.end(), id, rating);
     }
+    for (; s != saved.end(); ++s) c.removed.push_back(s->first);
+    return c;
+}
+
+void Store::applyChanges(const std::map<std::string, Changes>& charts) {
+    inTransaction([&] {
+        for (const auto& [chart, changes] : charts) {
+            for (std::int64_t id : changes.removed) removeEntry(chart, id);
+            writeEntries(chart, changes.set);
+        }
+    });
 }
 
 }  // namespace ostrel::server

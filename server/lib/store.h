@@ -36,12 +36,24 @@ public:
     void upsert(const std::string& chart, const Ratings& entries);
     // Makes the chart exactly `entries`; one transaction.
     void replace(const std::string& chart, const Ratings& entries);
-    // Makes each chart exactly its entries, all in one durable transaction.
-    void replaceCharts(const std::map<std::string, Ratings>& charts);
+    // What turns a chart as saved into its next state: the entries new or
+    // changed, and the ids no longer in it.
+    struct Changes {
+        Ratings set;
+        std::vector<std::int64_t> removed;
+        bool empty() const { return set.empty() && removed.empty(); }
+    };
+    static Changes changesBetween(const Ratings& saved, const Ratings& next);
+    // Applies each chart's changes, all in one durable transaction.
+    void applyChanges(const std::map<std::string, Changes>& charts);
 
 private:
     void writeEntries(const std::string& chart, const Ratings& entries);
     void clearChart(const std::string& chart);
+    void removeEntry(const std::string& chart, std::int64_t id);
+    // Runs `work` in one IMMEDIATE transaction, rolled back if it throws.
+    template <class Work>
+    void inTransaction(const Work& work);
     void exec(const char* sql);
     sqlite3_stmt* prepare(const char* sql);
     sqlite3* db_ = nullptr;
@@ -52,6 +64,7 @@ private:
     sqlite3_stmt* readTop_ = nullptr;
     sqlite3_stmt* write_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
 };
 
 }  // namespace ostrel::server

@@ -44,6 +44,22 @@ TEST(Store, TopTakesTheHighestAndHandsThemOverLowestFirst) {
     EXPECT_EQ(s.chart("Best_MV"), (Store::Ratings{{7, 1000}}));
 }
 
+TEST(Store, ChangesCarryOnlyWhatDiffersAndTurnTheSavedChartIntoTheNext) {
+    const Store::Ratings saved{{1, 1200}, {2, 1300}, {3, 1250}, {9, 1000}};
+    const Store::Ratings next{{2, 1300}, {3, 1240}, {4, 1100}};
+    Store::Changes c = Store::changesBetween(saved, next);
+    EXPECT_EQ(c.set, (Store::Ratings{{3, 1240}, {4, 1100}}));
+    EXPECT_EQ(c.removed, (std::vector<std::int64_t>{1, 9}));
+    EXPECT_TRUE(Store::changesBetween(next, next).empty());
+
+    Store s(freshDir("store-changes"));
+    s.upsert("Best_MV", saved);
+    s.upsert("Best_Song", {{5, 1234}});
+    s.applyChanges({{"Best_MV", c}});
+    EXPECT_EQ(s.chart("Best_MV"), next);
+    EXPECT_EQ(s.chart("Best_Song"), (Store::Ratings{{5, 1234}}));  // other charts untouched
+}
+
 TEST(Database, ChartIdsFollowTheLists) {
     Catalog c;
     c.musicVideos = 40;
