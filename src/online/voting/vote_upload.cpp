@@ -111,7 +111,16 @@ bool VoteUpload::isDone() {
         state_ = State::Written;
         return true;
     }
-    // Someone else wrote first: wait a little, then start again from the node as it is then.
+    // Someone else wrote first. The refusal carries the node as it is now,
+    // so the first retry writes from it at once: two players finishing
+    // together both get through without a wait. Later refusals mean a busy
+    // chart: wait a little, then read it afresh.
+    if (t.isConflict() && attempts_ == 1 && maxAttempts_ > 1) {
+        nlohmann::json now = t.value();
+        std::string tag = t.etag();
+        write(now, tag);
+        return false;
+    }
     if (t.isConflict() && attempts_ < maxAttempts_) {
         resumeAt_ = clock_() + backoff();
         state_ = State::BackingOff;

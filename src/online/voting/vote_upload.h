@@ -41,7 +41,9 @@ nlohmann::json withRatings(const nlohmann::json& node, const std::map<int, int>&
 class VoteUpload {
 public:
     static constexpr int kMaxAttempts = 16;
-    // The wait before attempt n + 1 is drawn from [0, min(kMaxBackoff, kFirstBackoff * 2^(n-1))].
+    // Attempt 2 follows the first refusal at once, from the node the refusal
+    // carries; the wait before attempt n + 1 > 2 is drawn from
+    // [0, min(kMaxBackoff, kFirstBackoff * 2^(n-1))].
     static constexpr double kFirstBackoff = 0.05;  // seconds
     static constexpr double kMaxBackoff = 1.6;     // seconds
 

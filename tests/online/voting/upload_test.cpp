@@ -105,8 +105,11 @@ TEST_F(UploadTest, TwoUploadsAtOnceLoseNothing) {
     // Overlapping entries: both tournaments move entries 8..15.
     Tournament t1 = knockout(range(0), 0);
     Tournament t2 = knockout(range(8), 1);
-    auto a = upload(t1);
-    auto b = upload(t2);
+    // A clock that never moves: the refused upload gets through only if its
+    // first retry does not wait (it writes from the node the refusal carries).
+    auto frozen = [] { return 0.0; };
+    auto a = std::make_shared<VoteUpload>(chart(), t1.entrants, t1.records, VoteUpload::kMaxAttempts, frozen);
+    auto b = std::make_shared<VoteUpload>(chart(), t2.entrants, t2.records, VoteUpload::kMaxAttempts, frozen);
     // Both read the empty node before either writes, so one write is refused.
     ASSERT_TRUE(bothRead());
     ASSERT_TRUE(pollUntil([&] { return a->isDone() & b->isDone(); }));
