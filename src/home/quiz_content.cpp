@@ -24,17 +24,18 @@ std::vector<std::string> splitTabs(const std::string& line) {
 }  // namespace
 
 void loadQuizContent(UnlockGame& quiz, const std::string& path) {
+    auto text = Resources::text(path);
+    if (!text) log::warn("quiz content '" + path + "' not found");
+    parseQuizContent(quiz, text.value_or(""));
+}
+
+void parseQuizContent(UnlockGame& quiz, const std::string& text) {
     constexpr int n = UnlockGame::kQuestions;
     quiz.libQuestions.assign(n, "?");
     std::vector<std::string>* columns[4] = {&quiz.libA0, &quiz.libA1, &quiz.libA2, &quiz.libA3};
     for (auto* c : columns) c->assign(n, "?");
-
-    auto text = Resources::text(path);
-    if (!text) {
-        log::warn("quiz content '" + path + "' not found");
-        return;
-    }
-    std::istringstream in(*text);
+    if (text.empty()) return;
+    std::istringstream in(text);
     std::string line;
     int row = 0;
     while (std::getline(in, line) && row < n) {

@@ -11,5 +11,7 @@ class UnlockGame;
 // logged and leaves readable stand-ins, so the columns always hold seven
 // entries.
 void loadQuizContent(UnlockGame& quiz, const std::string& path = "home/quiz");
+// The same from the file's text.
+void parseQuizContent(UnlockGame& quiz, const std::string& text);
 
 }  // namespace ostrel

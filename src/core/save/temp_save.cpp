@@ -32,8 +32,6 @@ const std::array<std::string, tempSave::kGameCount> tempSave::listGameNames = []
     return names;
 }();
 
-namespace {
-// Rows of a tab-separated table, skipping blank lines and '#' comments.
 std::vector<std::vector<std::string>> tsvRows(const std::string& text) {
     std::vector<std::vector<std::string>> rows;
     std::istringstream in(text);
@@ -53,7 +51,6 @@ std::vector<std::vector<std::string>> tsvRows(const std::string& text) {
     }
     return rows;
 }
-}  // namespace
 
 void tempSave::loadContent() {
     for (int i = 0; i < kMemberCount; ++i) {

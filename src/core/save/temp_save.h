@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ostrel {
 
@@ -35,5 +36,9 @@ struct tempSave {
     static bool allGameAreUnlocked();
     static void UnlockAllTheGames();
 };
+
+// Rows of a tab-separated table (the roster, the song titles), skipping
+// blank lines and '#' comments; every row has one cell at least.
+std::vector<std::vector<std::string>> tsvRows(const std::string& text);
 
 }  // namespace ostrel

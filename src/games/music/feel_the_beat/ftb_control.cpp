@@ -28,17 +28,19 @@ void removeIfThere(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> loadFeelTheBeatSongs() {
+    auto text = Resources::text("music/feel_the_beat_songs");
+    if (!text) log::warn("Feel the beat: no song list in the content; stand-in titles are shown");
+    return parseFeelTheBeatSongs(text.value_or(""));
+}
+
+std::vector<std::string> parseFeelTheBeatSongs(const std::string& text) {
     std::vector<std::string> titles;
-    if (auto text = Resources::text("music/feel_the_beat_songs")) {
-        std::istringstream in(*text);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || line[0] == '#') continue;
-            titles.push_back(line);
-        }
-    } else {
-        log::warn("Feel the beat: no song list in the content; stand-in titles are shown");
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        titles.push_back(line);
     }
     if (titles.size() != FTBControl::kSongCount)
         log::warn("Feel the beat: the song list has " + std::to_string(titles.size()) + " titles, not 35");

@@ -104,5 +104,7 @@ private:
 // Feel the beat's song titles, from content/music/feel_the_beat_songs.txt;
 // missing lines keep a readable stand-in, so there are always 35.
 std::vector<std::string> loadFeelTheBeatSongs();
+// The same from the list's text.
+std::vector<std::string> parseFeelTheBeatSongs(const std::string& text);
 
 }  // namespace ostrel
