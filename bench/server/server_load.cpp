@@ -160,10 +160,16 @@ struct Player {
     std::unique_ptr<voting::VoteUpload> upload;
 };
 
+// One thread stands in for many phones. Each turn starts at another player,
+// so no player's writes always leave after the others' (and lose every
+// race to the chart).
 bool drive(std::vector<Player>& players, const std::function<void(Player&)>& finished, Clock::time_point until) {
+    std::size_t first = 0;
     while (Clock::now() < until) {
         bool any = false;
-        for (auto& p : players) {
+        first = players.empty() ? 0 : (first + 1) % players.size();
+        for (std::size_t k = 0; k < players.size(); ++k) {
+            Player& p = players[(first + k) % players.size()];
             if (!p.upload) continue;
             any = true;
             if (p.upload->isDone()) finished(p);
