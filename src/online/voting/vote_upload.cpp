@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <mutex>
 
 #include "online/voting/elo.h"
 #include "platform/engine/clock.h"
@@ -39,7 +40,9 @@ nlohmann::json chartChildren(const nlohmann::json& node) {
 
 std::map<int, int> ratingsAfterTournament(const nlohmann::json& node, const std::vector<int>& entrants,
                                           const std::vector<MatchRecord>& records) {
-    nlohmann::json children = chartChildren(node);
+    // A chart read as an object is used as it is; only an array is converted.
+    const nlohmann::json converted = node.is_object() ? nlohmann::json() : chartChildren(node);
+    const nlohmann::json& children = node.is_object() ? node : converted;
     std::map<int, int> ratings;
     for (int id : entrants) {
         auto it = children.find(std::to_string(id));
@@ -59,6 +62,15 @@ nlohmann::json withRatings(const nlohmann::json& node, const std::map<int, int>&
     return out;
 }
 
+// One random device for every upload: making one costs about as much as
+// all the JSON work of a write.
+unsigned VoteUpload::jitterSeed() {
+    static std::mutex mutex;
+    static std::random_device device;
+    std::lock_guard lock(mutex);
+    return device();
+}
+
 double VoteUpload::engineClock() { return Time::unscaledTime(); }
 
 double VoteUpload::steadyClock() {
@@ -68,7 +80,7 @@ double VoteUpload::steadyClock() {
 VoteUpload::VoteUpload(rtdb::Reference node, std::vector<int> entrants, std::vector<MatchRecord> records,
                        int maxAttempts, Clock clock)
     : node_(std::move(node)), entrants_(std::move(entrants)), records_(std::move(records)),
-      maxAttempts_(maxAttempts), clock_(std::move(clock)), jitter_(std::random_device{}()) {
+      maxAttempts_(maxAttempts), clock_(std::move(clock)), jitter_(jitterSeed()) {
     task_ = node_.get();
 }
 
@@ -102,12 +114,12 @@ bool VoteUpload::isDone() {
             state_ = State::Failed;
             return true;
         }
-        nlohmann::json node = t.value();
-        std::string etag = t.etag();
-        write(node, etag);
+        // The node is used before write() replaces the task that holds it.
+        write(t.value(), t.etag());
         return false;
     }
-    if (t.isCompleted()) {
+    // Taken: what the server answers with is not needed.
+    if (t.isAccepted()) {
         state_ = State::Written;
         return true;
     }
@@ -116,9 +128,7 @@ bool VoteUpload::isDone() {
     // together both get through without a wait. Later refusals mean a busy
     // chart: wait a little, then read it afresh.
     if (t.isConflict() && attempts_ == 1 && maxAttempts_ > 1) {
-        nlohmann::json now = t.value();
-        std::string tag = t.etag();
-        write(now, tag);
+        write(t.value(), t.etag());
         return false;
     }
     if (t.isConflict() && attempts_ < maxAttempts_) {

@@ -71,6 +71,7 @@ private:
     enum class State { Reading, Writing, BackingOff, Written, Failed };
     void write(const nlohmann::json& node, const std::string& etag);
     double backoff();
+    static unsigned jitterSeed();
 
     rtdb::Reference node_;
     std::vector<int> entrants_;

@@ -27,6 +27,8 @@ public:
     bool isDone() const { return request_->isDone(); }
     bool isCompleted() const;  // done and accepted
     bool isFaulted() const { return isDone() && !isCompleted(); }
+    // A write the server took (2xx), without reading what it answered.
+    bool isAccepted() const { return isDone() && request_->succeeded(); }
     // A conditional write refused because the node changed; value() and
     // etag() then hold the node as it is now.
     bool isConflict() const { return isDone() && request_->status() == 412; }
