@@ -37,7 +37,7 @@ struct tempSave {
     static void UnlockAllTheGames();
 };
 
-// Rows of a tab-separated table (the roster, the song titles), skipping
+// Rows of a tab-separated table (the roster, the song titles, the quiz), skipping
 // blank lines and '#' comments; every row has one cell at least.
 std::vector<std::vector<std::string>> tsvRows(const std::string& text);
 
