@@ -44,12 +44,11 @@ Store::Store(const std::filesystem::path& dataDir) {
     readOne_ = prepare("SELECT rating FROM ratings WHERE chart = ?1 AND id = ?2");
     readTop_ = prepare("SELECT id, rating FROM ratings WHERE chart = ?1 ORDER BY rating DESC, id DESC LIMIT ?2");
     write_ = prepare("INSERT OR REPLACE INTO ratings VALUES(?1, ?2, ?3)");
-    clear_ = prepare("DELETE FROM ratings WHERE chart = ?1");
     remove_ = prepare("DELETE FROM ratings WHERE chart = ?1 AND id = ?2");
 }
 
 Store::~Store() {
-    for (sqlite3_stmt* s : {getSetting_, putSetting_, readChart_, readOne_, readTop_, write_, clear_, remove_})
+    for (sqlite3_stmt* s : {getSetting_, putSetting_, readChart_, readOne_, readTop_, write_, remove_})
         sqlite3_finalize(s);
     sqlite3_close(db_);
 }
@@ -138,24 +137,11 @@ void Store::upsert(const std::string& chart, const Ratings& entries) {
     inTransaction([&] { writeEntries(chart, entries); });
 }
 
-void Store::clearChart(const std::string& chart) {
-    Use u{clear_};
-    sqlite3_bind_text(clear_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(clear_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-}
-
 void Store::removeEntry(const std::string& chart, std::int64_t id) {
     Use u{remove_};
     sqlite3_bind_text(remove_, 1, chart.c_str(), int(chart.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(remove_, 2, id);
     if (sqlite3_step(remove_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-}
-
-void Store::replace(const std::string& chart, const Ratings& entries) {
-    inTransaction([&] {
-        clearChart(chart);
-        writeEntries(chart, entries);
-    });
 }
 
 Store::Changes Store::changesBetween(const Ratings& saved, const Ratings& next) {

@@ -34,8 +34,6 @@ public:
     std::vector<std::pair<std::int64_t, std::int64_t>> top(const std::string& chart, int n);
     // Creates or replaces these entries, keeping the others; one transaction.
     void upsert(const std::string& chart, const Ratings& entries);
-    // Makes the chart exactly `entries`; one transaction.
-    void replace(const std::string& chart, const Ratings& entries);
     // What turns a chart as saved into its next state: the entries new or
     // changed, and the ids no longer in it.
     struct Changes {
@@ -49,7 +47,6 @@ public:
 
 private:
     void writeEntries(const std::string& chart, const Ratings& entries);
-    void clearChart(const std::string& chart);
     void removeEntry(const std::string& chart, std::int64_t id);
     // Runs `work` in one IMMEDIATE transaction, rolled back if it throws.
     template <class Work>
@@ -63,7 +60,6 @@ private:
     sqlite3_stmt* readOne_ = nullptr;
     sqlite3_stmt* readTop_ = nullptr;
     sqlite3_stmt* write_ = nullptr;
-    sqlite3_stmt* clear_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
 };
 

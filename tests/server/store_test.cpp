@@ -40,7 +40,7 @@ TEST(Store, TopTakesTheHighestAndHandsThemOverLowestFirst) {
     // Ties on value go by key, as Firebase orders them.
     EXPECT_EQ(s.top("Best_MV", 3), (P{{3, 1250}, {2, 1300}, {4, 1300}}));
     EXPECT_EQ(s.top("Best_MV", 20).size(), 5u);
-    s.replace("Best_MV", {{7, 1000}});
+    s.applyChanges({{"Best_MV", Store::changesBetween(s.chart("Best_MV"), {{7, 1000}})}});
     EXPECT_EQ(s.chart("Best_MV"), (Store::Ratings{{7, 1000}}));
 }
 
